@@ -5,38 +5,82 @@
 #include <libusb.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tunbox {
+namespace {
+
+// One of the unit's two pipes.
+struct Endpoint {
+    unsigned char address = 0;
+    bool interrupt = false; // interrupt endpoint; otherwise bulk
+    int maxPacket = static_cast<int>(PacketLength);
+};
+
+// A run of zero-length packets this long without data counts as a failed
+// read; a unit sends one only after a full packet, never several in a row.
+constexpr int MaxZeroLengthPackets = 4;
+// Flushing reads at most this many transfers (64 KiB in 64-byte packets), so
+// a unit that keeps sending cannot hold the flush forever.
+constexpr int MaxDrainTransfers = 1024;
+
+bool IsDataEndpoint(const libusb_endpoint_descriptor& endpoint) {
+    const int type = endpoint.bmAttributes & LIBUSB_TRANSFER_TYPE_MASK;
+    return type == LIBUSB_TRANSFER_TYPE_BULK || type == LIBUSB_TRANSFER_TYPE_INTERRUPT;
+}
+
+Endpoint EndpointOf(const libusb_endpoint_descriptor& endpoint) {
+    Endpoint pipe;
+    pipe.address = endpoint.bEndpointAddress;
+    pipe.interrupt =
+        (endpoint.bmAttributes & LIBUSB_TRANSFER_TYPE_MASK) == LIBUSB_TRANSFER_TYPE_INTERRUPT;
+    const int size = endpoint.wMaxPacketSize & 0x7FF;
+    if (size > 0)
+        pipe.maxPacket = size;
+    return pipe;
+}
+
+} // namespace
 
 struct LibusbTransport::Impl {
     std::vector<UsbId> ids;
     libusb_context* context = nullptr;
-    bool contextTried = false;
 
     libusb_device_handle* handle = nullptr;
     int claimedInterface = -1;
-    unsigned char outEndpoint = 0;
-    unsigned char inEndpoint = 0;
-    int inPacketSize = static_cast<int>(PacketLength);
+    Endpoint out;
+    Endpoint in;
 
     unsigned deviceCount = 0;
     std::string openError;
+    // A data stream has gone out since the last read: the next read waits
+    // for the unit's verdict.
+    bool verdictAhead = false;
+    unsigned readTimeout = ReadTimeoutMs; // of the read being served
     UsbReceiveBuffer received{[this](std::vector<std::uint8_t>& bytes) { return Receive(bytes); }};
 
     bool EnsureContext();
     unsigned CountUnits(libusb_device** single);
     void OpenPipes(libusb_device* device);
-    bool FindBulkEndpoints(libusb_device* device, int& interfaceNumber, int& altSetting);
+    bool FindEndpoints(libusb_device* device, int& interfaceNumber, int& altSetting);
     void Close();
+    int Transfer(const Endpoint& endpoint, std::uint8_t* bytes, int length, int& transferred,
+                 unsigned timeout);
     bool Write(const std::uint8_t* bytes, int length);
     bool Receive(std::vector<std::uint8_t>& bytes);
+    void Drain();
+    void StartRead();
 };
 
 bool LibusbTransport::Impl::EnsureContext() {
-    if (!contextTried) {
-        contextTried = true;
-        if (libusb_init(&context) != LIBUSB_SUCCESS)
+    // Tried again on every open: USB access that could not start once (no
+    // USB file system yet, for example) may start later.
+    if (context == nullptr) {
+        const int rc = libusb_init(&context);
+        if (rc != LIBUSB_SUCCESS) {
             context = nullptr;
+            openError = std::string("cannot start USB access: ") + libusb_strerror(rc);
+        }
     }
     return context != nullptr;
 }
@@ -47,8 +91,11 @@ unsigned LibusbTransport::Impl::CountUnits(libusb_device** single) {
     *single = nullptr;
     libusb_device** list = nullptr;
     const ssize_t total = libusb_get_device_list(context, &list);
-    if (total < 0)
+    if (total < 0) {
+        openError =
+            std::string("cannot list the USB devices: ") + libusb_strerror(static_cast<int>(total));
         return 0;
+    }
     unsigned count = 0;
     libusb_device* match = nullptr;
     for (ssize_t i = 0; i < total; ++i) {
@@ -67,8 +114,10 @@ unsigned LibusbTransport::Impl::CountUnits(libusb_device** single) {
     return count;
 }
 
-bool LibusbTransport::Impl::FindBulkEndpoints(libusb_device* device, int& interfaceNumber,
-                                              int& altSetting) {
+// The two pipes are the first interface setting with both an IN and an OUT
+// endpoint; bulk and interrupt endpoints both serve.
+bool LibusbTransport::Impl::FindEndpoints(libusb_device* device, int& interfaceNumber,
+                                          int& altSetting) {
     libusb_config_descriptor* config = nullptr;
     if (libusb_get_active_config_descriptor(device, &config) != LIBUSB_SUCCESS)
         return false;
@@ -77,30 +126,24 @@ bool LibusbTransport::Impl::FindBulkEndpoints(libusb_device* device, int& interf
         const libusb_interface& interface = config->interface[i];
         for (int a = 0; a < interface.num_altsetting && !found; ++a) {
             const libusb_interface_descriptor& setting = interface.altsetting[a];
-            unsigned char out = 0;
-            unsigned char in = 0;
-            int inSize = 0;
+            const libusb_endpoint_descriptor* inEndpoint = nullptr;
+            const libusb_endpoint_descriptor* outEndpoint = nullptr;
             for (int e = 0; e < setting.bNumEndpoints; ++e) {
                 const libusb_endpoint_descriptor& endpoint = setting.endpoint[e];
-                if ((endpoint.bmAttributes & LIBUSB_TRANSFER_TYPE_MASK) !=
-                    LIBUSB_TRANSFER_TYPE_BULK)
+                if (!IsDataEndpoint(endpoint))
                     continue;
-                if ((endpoint.bEndpointAddress & LIBUSB_ENDPOINT_DIR_MASK) == LIBUSB_ENDPOINT_IN) {
-                    if (in == 0) {
-                        in = endpoint.bEndpointAddress;
-                        inSize = endpoint.wMaxPacketSize & 0x7FF;
-                    }
-                } else if (out == 0) {
-                    out = endpoint.bEndpointAddress;
-                }
+                const bool isIn =
+                    (endpoint.bEndpointAddress & LIBUSB_ENDPOINT_DIR_MASK) == LIBUSB_ENDPOINT_IN;
+                const libusb_endpoint_descriptor*& slot = isIn ? inEndpoint : outEndpoint;
+                if (slot == nullptr)
+                    slot = &endpoint;
             }
-            if (in != 0 && out != 0) {
+            if (inEndpoint != nullptr && outEndpoint != nullptr) {
                 found = true;
                 interfaceNumber = setting.bInterfaceNumber;
                 altSetting = setting.bAlternateSetting;
-                inEndpoint = in;
-                outEndpoint = out;
-                inPacketSize = std::max(inSize, static_cast<int>(PacketLength));
+                in = EndpointOf(*inEndpoint);
+                out = EndpointOf(*outEndpoint);
             }
         }
     }
@@ -117,12 +160,14 @@ void LibusbTransport::Impl::OpenPipes(libusb_device* device) {
     }
     int interfaceNumber = -1;
     int altSetting = 0;
-    if (!FindBulkEndpoints(device, interfaceNumber, altSetting)) {
+    if (!FindEndpoints(device, interfaceNumber, altSetting)) {
         openError = libusb_strerror(LIBUSB_ERROR_NOT_FOUND);
         Close();
         return;
     }
-    // Not every platform can detach a kernel driver; claiming tells us.
+    // Where a kernel driver holds the interface it is detached for as long as
+    // we hold it. Not every platform can detach; claiming then reports the
+    // busy interface, which is the reason the user needs to see.
     libusb_set_auto_detach_kernel_driver(handle, 1);
     rc = libusb_claim_interface(handle, interfaceNumber);
     if (rc == LIBUSB_SUCCESS) {
@@ -133,7 +178,12 @@ void LibusbTransport::Impl::OpenPipes(libusb_device* device) {
     if (rc != LIBUSB_SUCCESS) {
         openError = libusb_strerror(rc);
         Close();
+        return;
     }
+    // A halt left on an endpoint by an earlier session would fail every
+    // transfer until the unit is plugged in again.
+    libusb_clear_halt(handle, out.address);
+    libusb_clear_halt(handle, in.address);
 }
 
 void LibusbTransport::Impl::Close() {
@@ -144,30 +194,83 @@ void LibusbTransport::Impl::Close() {
     }
     handle = nullptr;
     claimedInterface = -1;
+    verdictAhead = false;
     received.Clear();
+}
+
+// One transfer on `endpoint`. After a stall the endpoint's halt is cleared at
+// once: this call still fails, as any failed transfer does, but the next
+// exchange starts on a working pipe.
+int LibusbTransport::Impl::Transfer(const Endpoint& endpoint, std::uint8_t* bytes, int length,
+                                    int& transferred, unsigned timeout) {
+    transferred = 0;
+    const int rc = endpoint.interrupt ? libusb_interrupt_transfer(handle, endpoint.address, bytes,
+                                                                  length, &transferred, timeout)
+                                      : libusb_bulk_transfer(handle, endpoint.address, bytes,
+                                                             length, &transferred, timeout);
+    if (rc == LIBUSB_ERROR_PIPE)
+        libusb_clear_halt(handle, endpoint.address);
+    return rc;
 }
 
 bool LibusbTransport::Impl::Write(const std::uint8_t* bytes, int length) {
     if (handle == nullptr)
         return false;
     int transferred = 0;
-    const int rc = libusb_bulk_transfer(handle, outEndpoint, const_cast<std::uint8_t*>(bytes),
-                                        length, &transferred, TransferTimeoutMs);
+    const int rc =
+        Transfer(out, const_cast<std::uint8_t*>(bytes), length, transferred, WriteTimeoutMs);
     return rc == LIBUSB_SUCCESS && transferred == length;
 }
 
-// Receives the next USB packet from the unit. Asking for one whole max-size
-// packet lets each transfer end as soon as the unit sends anything; bytes that
-// arrived before a time-out are kept, a transfer with nothing is a failure.
+// Receives the next USB packet from the unit. Asking for exactly one
+// max-size packet lets each transfer end as soon as the unit sends anything;
+// bytes that arrived before a time-out are kept, a transfer with nothing is a
+// failure.
+//
+// A zero-length packet after a full packet is how a USB device marks the end
+// of what it sent: it carries no byte and is no failure, so the read listens
+// on for the next packet.
 bool LibusbTransport::Impl::Receive(std::vector<std::uint8_t>& bytes) {
     if (handle == nullptr)
         return false;
-    bytes.resize(static_cast<std::size_t>(inPacketSize));
-    int transferred = 0;
-    const int rc = libusb_bulk_transfer(handle, inEndpoint, bytes.data(), inPacketSize,
-                                        &transferred, TransferTimeoutMs);
-    bytes.resize(static_cast<std::size_t>(std::max(transferred, 0)));
-    return (rc == LIBUSB_SUCCESS || rc == LIBUSB_ERROR_TIMEOUT) && transferred > 0;
+    bytes.resize(static_cast<std::size_t>(in.maxPacket));
+    for (int empty = 0; empty < MaxZeroLengthPackets; ++empty) {
+        int transferred = 0;
+        const int rc = Transfer(in, bytes.data(), in.maxPacket, transferred, readTimeout);
+        if (transferred > 0 && (rc == LIBUSB_SUCCESS || rc == LIBUSB_ERROR_TIMEOUT)) {
+            bytes.resize(static_cast<std::size_t>(transferred));
+            return true;
+        }
+        if (rc != LIBUSB_SUCCESS)
+            break;
+    }
+    bytes.clear();
+    return false;
+}
+
+// Reads and drops whatever the unit still sends (the rest of an exchange that
+// failed half way, for example), until a short wait brings nothing more.
+void LibusbTransport::Impl::Drain() {
+    if (handle == nullptr)
+        return;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(in.maxPacket));
+    for (int i = 0; i < MaxDrainTransfers; ++i) {
+        int transferred = 0;
+        const int rc = Transfer(in, bytes.data(), in.maxPacket, transferred, DrainTimeoutMs);
+        // Data or a zero-length packet: more may follow.
+        if (transferred == 0 && rc != LIBUSB_SUCCESS)
+            return;
+    }
+}
+
+// How long the read about to run may wait. The exchanges never say which of
+// their reads is the unit's verdict, and need not: only a block write and a
+// firmware upload send 64-byte packets, and both end by reading the unit's
+// verdict. So the first read after a packet went out waits the long bound;
+// every other read waits the short one. The order of calls stays exactly as
+// the exchanges make it.
+void LibusbTransport::Impl::StartRead() {
+    readTimeout = std::exchange(verdictAhead, false) ? VerdictTimeoutMs : ReadTimeoutMs;
 }
 
 LibusbTransport::LibusbTransport(std::vector<UsbId> ids) : impl_(std::make_unique<Impl>()) {
@@ -181,9 +284,6 @@ LibusbTransport::~LibusbTransport() {
 }
 
 bool LibusbTransport::OpenUnit() {
-    // Pipes of an earlier open are released first; a new open always starts
-    // from a clean state.
-    impl_->Close();
     impl_->openError.clear();
     impl_->deviceCount = 0;
     if (!impl_->EnsureContext())
@@ -191,15 +291,24 @@ bool LibusbTransport::OpenUnit() {
 
     libusb_device* unit = nullptr;
     impl_->deviceCount = impl_->CountUnits(&unit);
-    if (unit == nullptr)
+    if (impl_->deviceCount >= 2) {
+        impl_->Close();
         return false;
-    impl_->OpenPipes(unit);
-    libusb_unref_device(unit);
-    // A single unit whose pipes failed to open still counts as found: the
-    // window shows OpenErrorText and the exchanges that follow fail.
+    }
+    if (unit != nullptr) {
+        // The pipes of an earlier open are released first: the same unit
+        // cannot be claimed twice.
+        impl_->Close();
+        impl_->OpenPipes(unit);
+        libusb_unref_device(unit);
+    }
+    // With no unit the pipes keep what they held (a unit that is gone fails
+    // every transfer on them). A single unit whose pipes failed to open still
+    // counts as found: the window shows OpenErrorText and the exchanges that
+    // follow fail.
     FlushWritePipe();
     FlushReadPipe();
-    return true;
+    return impl_->deviceCount == 1;
 }
 
 void LibusbTransport::CloseUnit() {
@@ -211,14 +320,19 @@ bool LibusbTransport::WriteByte(std::uint8_t byte) {
 }
 
 bool LibusbTransport::WritePacket(const std::uint8_t (&packet)[PacketLength]) {
-    return impl_->Write(packet, static_cast<int>(PacketLength));
+    const bool written = impl_->Write(packet, static_cast<int>(PacketLength));
+    if (written)
+        impl_->verdictAhead = true;
+    return written;
 }
 
 bool LibusbTransport::ReadByte(std::uint8_t& byte) {
+    impl_->StartRead();
     return impl_->received.ReadByte(byte);
 }
 
 bool LibusbTransport::ReadPacket(std::uint8_t (&packet)[PacketLength]) {
+    impl_->StartRead();
     return impl_->received.ReadPacket(packet);
 }
 
@@ -227,7 +341,9 @@ void LibusbTransport::FlushWritePipe() {
 }
 
 void LibusbTransport::FlushReadPipe() {
+    impl_->verdictAhead = false;
     impl_->received.Clear();
+    impl_->Drain();
 }
 
 unsigned LibusbTransport::DeviceCount() const {
