@@ -80,6 +80,8 @@ struct SimulatedFaults {
     // Settings block bytes the unit starts with, in the order given; applied
     // by SimulatedUnit::ApplyOptions after memoryFileContents.
     std::vector<SettingsByte> settingsBytes;
+
+    friend bool operator==(const SimulatedFaults&, const SimulatedFaults&) = default;
 };
 
 inline constexpr unsigned MaxVerdictDelayMs = 20000;

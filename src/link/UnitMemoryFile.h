@@ -18,6 +18,7 @@ inline constexpr std::size_t UnitMemoryFileSize = 2048;
 struct UnitMemoryContents {
     std::array<std::uint8_t, UnitMemoryFileSize> memory{};
     std::optional<std::uint8_t> version; // nothing when the file has no version line
+    friend bool operator==(const UnitMemoryContents&, const UnitMemoryContents&) = default;
 };
 
 struct UnitMemoryFileRead {
