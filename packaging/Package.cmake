@@ -1,7 +1,8 @@
 # The Debian package (make package): CPack's DEB generator runs the install rules
 # with prefix /usr into a staging folder and packs what they put there, so every
 # file a later install() rule adds lands in the package without a list kept here.
-# packaging/debian/ holds what Debian wants beyond the install rules.
+# packaging/debian/ holds what Debian wants beyond the install rules. Manual pages
+# are installed plain into share/man/man<N>/; the package gzips them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tunbox-rpu-klt)
 # A native Debian version: the package comes from the project's own build.
