@@ -78,7 +78,15 @@ BENCH_DIR := build-bench
 FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 30
 
-.PHONY: bench fuzz
+.PHONY: bench fuzz soak
+
+# The randomized session test for long runs: SEQUENCES sequences from SEED on
+# (a failing sequence prints the seed that replays it with SEQUENCES=1).
+SEQUENCES ?= 100000
+SEED ?= 20261212
+soak: build
+	TUNBOX_SOAK_SEQUENCES=$(SEQUENCES) TUNBOX_SOAK_SEED=$(SEED) \
+		$(BUILD_DIR)/tests/tunbox_session_tests --gtest_filter='RandomSession.*'
 
 bench: deps
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null

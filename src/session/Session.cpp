@@ -37,8 +37,16 @@ WorkingImage& Session::Image() {
     return core_->image;
 }
 
+const WorkingImage& Session::Image() const {
+    return core_->image;
+}
+
 SettingsPageModel& Session::PageModel(Page page) {
     return core_->PageModel(page);
+}
+
+const SettingsPageModel& Session::PageModel(Page page) const {
+    return page == Page::RpuSettings ? core_->rpuPage : core_->relePage;
 }
 
 const QString& Session::ProgramDir() const {

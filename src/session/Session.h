@@ -40,8 +40,10 @@ class Session : public QObject {
 
     // The working image of the last file or transfer operation.
     WorkingImage& Image();
+    const WorkingImage& Image() const;
     // The settings of a settings page (ReleSettings or RpuSettings).
     SettingsPageModel& PageModel(Page page);
+    const SettingsPageModel& PageModel(Page page) const;
 
     // The folder the program's files live in.
     const QString& ProgramDir() const;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "link/FaultingTransport.h"
 #include "link/SimulatedUnit.h"
-#include "support/FaultingTransport.h"
 #include "support/QtPrinting.h"
 #include "support/RecordingDialogs.h"
 #include "ui/MainWindow.h"

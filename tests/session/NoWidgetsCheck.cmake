@@ -1,0 +1,40 @@
+# Fails when a source file of the session includes a Qt header that is not
+# QtCore's or a header of the window, or when a program that links the session
+# needs Qt Gui or Qt Widgets.
+#   SOURCES          the session's source folder
+#   QT_CORE_HEADERS  QtCore's include folders, separated by "|"
+#   PROBE            a program linking the session
+string(REPLACE "|" ";" core_dirs "${QT_CORE_HEADERS}")
+file(GLOB_RECURSE files "${SOURCES}/*.h" "${SOURCES}/*.cpp")
+foreach(file IN LISTS files)
+  file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "\"ui/")
+      message(SEND_ERROR "${file}: includes the window: ${line}")
+    endif()
+    if(NOT line MATCHES "<(Q[^>]*)>")
+      continue()
+    endif()
+    set(header "${CMAKE_MATCH_1}")
+    set(core FALSE)
+    foreach(dir IN LISTS core_dirs)
+      if(EXISTS "${dir}/${header}" AND NOT IS_DIRECTORY "${dir}/${header}")
+        set(core TRUE)
+      endif()
+    endforeach()
+    if(NOT core)
+      message(SEND_ERROR "${file}: <${header}> is not a QtCore header")
+    endif()
+  endforeach()
+endforeach()
+
+execute_process(COMMAND readelf -d "${PROBE}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "readelf could not read ${PROBE}")
+endif()
+if(NOT dynamic MATCHES "libQt6Core")
+  message(FATAL_ERROR "${PROBE} does not link QtCore: the check sees nothing")
+endif()
+if(dynamic MATCHES "libQt6(Gui|Widgets)")
+  message(SEND_ERROR "a program linking the session needs Qt Gui or Qt Widgets")
+endif()
