@@ -508,5 +508,65 @@
             <extracomment>Файл %s не является файлом резервной копии: строка %d не является целым числом!</extracomment>
             <translation>The file %s is not a backup file: line %d is not an integer!</translation>
         </message>
+        <message>
+            <source>10102</source>
+            <extracomment>Проверка записанных данных...%d %%</extracomment>
+            <translation>Verifying the written data...%d %%</translation>
+        </message>
+        <message>
+            <source>10103</source>
+            <extracomment>Данные в приборе не совпадают с записанными (%s): байт №%d записан как %d, прочитан %d!</extracomment>
+            <translation>The data in the unit differ from what was written (%s): byte %d was written as %d and read back as %d!</translation>
+        </message>
+        <message>
+            <source>10104</source>
+            <extracomment>настройки реле</extracomment>
+            <translation>relay settings</translation>
+        </message>
+        <message>
+            <source>10105</source>
+            <extracomment>память регистрации</extracomment>
+            <translation>registration memory</translation>
+        </message>
+        <message>
+            <source>10106</source>
+            <extracomment>Сохранение резервной копии перед записью ПО...%d %%</extracomment>
+            <translation>Saving a safety copy before writing the firmware...%d %%</translation>
+        </message>
+        <message>
+            <source>10107</source>
+            <extracomment>Резервная копия перед записью ПО сохранена: %s</extracomment>
+            <translation>Safety copy saved before writing the firmware: %s</translation>
+        </message>
+        <message>
+            <source>10108</source>
+            <extracomment>Не удалось сохранить резервную копию перед записью ПО (%s). Записать ПО без резервной копии?</extracomment>
+            <translation>The safety copy could not be made before writing the firmware (%s). Write the firmware without a safety copy?</translation>
+        </message>
+        <message>
+            <source>10109</source>
+            <extracomment>Прибор сообщает версию ПО %s, а записан файл ПО версии %s!</extracomment>
+            <translation>The unit reports firmware version %s, but the firmware file written has version %s!</translation>
+        </message>
+        <message>
+            <source>10110</source>
+            <extracomment>Данные прибора отличаются от резервной копии, сохранённой перед записью ПО (%s). Записать резервную копию обратно в прибор?</extracomment>
+            <translation>The unit's data differ from the safety copy saved before the firmware was written (%s). Write the copy back to the unit?</translation>
+        </message>
+        <message>
+            <source>10111</source>
+            <extracomment>Вместе с ПО изменился режим работы прибора, поэтому резервная копия в прибор не записывается. Она сохранена: %s</extracomment>
+            <translation>The unit's operating mode changed with the firmware, so the safety copy is not written back. It is kept in: %s</translation>
+        </message>
+        <message>
+            <source>10112</source>
+            <extracomment>Ошибка в данных, считанных с прибора (Байт №%d=%d).</extracomment>
+            <translation>Error in the data read from the unit (byte %d=%d).</translation>
+        </message>
+        <message>
+            <source>10113</source>
+            <extracomment>Записать в прибор заводские настройки этой страницы?</extracomment>
+            <translation>Write the factory settings of this page to the unit?</translation>
+        </message>
     </context>
 </TS>

@@ -64,6 +64,20 @@ UnpackResult SettingsPageModel::Unpack(std::span<const quint32> block, ProcessEn
     return result;
 }
 
+std::optional<RejectedCell> SettingsPageModel::UnpackWhole(std::span<const quint32> block) {
+    // Notes the first refused cell; unpacking stops there.
+    class Refusal final : public ProcessEnd {
+      public:
+        void AbortOnBadData(int byteNumber, quint32 value) override { cell = {byteNumber, value}; }
+        std::optional<RejectedCell> cell;
+    } refusal;
+    PageState state = state_;
+    if (rules_.unpack(state, block, Context(), refusal) != UnpackResult::Ok)
+        return refusal.cell.value_or(RejectedCell{});
+    SetState(state);
+    return std::nullopt;
+}
+
 bool SettingsPageModel::Pack(std::span<quint32> block) const {
     return rules_.pack(state_, block);
 }

@@ -3,12 +3,14 @@
 #include "model/PageRules.h"
 #include "model/PageState.h"
 #include "model/ProcessEnd.h"
+#include "model/RejectedCell.h"
 #include "model/SettingsLayout.h"
 #include "model/UnitContext.h"
 
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -51,6 +53,10 @@ class SettingsPageModel : public QObject {
 
     // The page's bytes of block into the page; a bad cell goes to end.
     UnpackResult Unpack(std::span<const quint32> block, ProcessEnd& end);
+    // The page's bytes of block into the page only when every cell passes its
+    // range test; otherwise the page stays as it was and the first refused cell
+    // is returned.
+    std::optional<RejectedCell> UnpackWhole(std::span<const quint32> block);
     // The page added into the zero-filled block.
     bool Pack(std::span<quint32> block) const;
     // Unpacks FactoryDefaults() (cannot fail).

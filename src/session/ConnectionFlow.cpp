@@ -248,12 +248,12 @@ bool ConnectionFlow::UpdateOffered() {
         return true;
     }
     firmware.detailsShown = true;
-    if (!firmware_.UploadWorkingImage())
-        return false;
-    Disconnect();
-    Connect();
+    const FirmwareFlow::UpdateEnd end = firmware_.UploadWithSafetyCopy([&] {
+        Disconnect();
+        Connect();
+    });
     firmware.work = FirmwareWork::None;
-    return true;
+    return end != FirmwareFlow::UpdateEnd::Failed;
 }
 
 } // namespace tunbox

@@ -148,14 +148,31 @@ void FirmwareFlow::ReadListEntry(int index) {
     firmware.work = FirmwareWork::None;
 }
 
-bool FirmwareFlow::UpdateFromChosenFile() {
+FirmwareFlow::UpdateEnd FirmwareFlow::UpdateFromChosenFile(const Reconnect& reconnect) {
     core_.state.firmware.fileReady = false;
     core_.state.firmware.work = FirmwareWork::Updating;
     core_.SetBusy(true);
+    return UploadWithSafetyCopy([&] {
+        // The page control is usable again as the unit is connected anew.
+        core_.state.firmware.work = FirmwareWork::None;
+        reconnect();
+    });
+}
+
+FirmwareFlow::UpdateEnd FirmwareFlow::UploadWithSafetyCopy(const Reconnect& reconnect) {
+    const std::vector<quint32>& image = core_.image.Values();
+    const auto version = static_cast<std::uint8_t>(image.size() > 3 ? image[3] : 0);
+    if (!safetyCopy_.Make(version)) {
+        core_.SetBusy(false);
+        core_.state.firmware.work = FirmwareWork::None;
+        return core_.state.connection == Connection::Connected ? UpdateEnd::Declined
+                                                               : UpdateEnd::Failed;
+    }
     if (!UploadWorkingImage())
-        return false;
-    core_.state.firmware.work = FirmwareWork::None;
-    return true;
+        return UpdateEnd::Failed;
+    reconnect();
+    safetyCopy_.CheckAfterUpdate();
+    return UpdateEnd::Done;
 }
 
 bool FirmwareFlow::UploadWorkingImage() {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "model/OperatingMode.h"
+#include "session/SafetyCopy.h"
 
 #include <QString>
+
+#include <functional>
 
 namespace tunbox {
 
 class SessionCore;
+class TransferFlow;
 
 // The main page's operating mode and firmware: which pages the chosen mode
 // offers, the firmware files of its family, reading one of them into the
@@ -15,7 +19,8 @@ class SessionCore;
 // connected with the mode choice usable again.
 class FirmwareFlow {
   public:
-    explicit FirmwareFlow(SessionCore& core) : core_(core) {}
+    FirmwareFlow(SessionCore& core, TransferFlow& transfers)
+        : core_(core), safetyCopy_(core, transfers) {}
 
     // The user checked the button of mode: the mode rule runs when the choice
     // changed (a button already checked stays quiet).
@@ -42,15 +47,27 @@ class FirmwareFlow {
     // A click in the file list on entry index: reads that file, if any.
     void ReadListEntry(int index);
 
-    // "Обновить ПО устройства": uploads the file last read. True when the unit
-    // accepted it; the caller then connects again to identify the new firmware.
-    bool UpdateFromChosenFile();
+    // How an update ended.
+    enum class UpdateEnd {
+        Done,     // uploaded and connected anew (or the new connection reported why not)
+        Declined, // no safety copy could be made and the user kept the firmware
+        Failed,   // an exchange failed; the session is not connected
+    };
+    using Reconnect = std::function<void()>;
+
+    // "Обновить ПО устройства": uploads the file last read, then reconnect runs
+    // (it breaks the link and connects again to identify the new firmware).
+    UpdateEnd UpdateFromChosenFile(const Reconnect& reconnect);
+    // The working image uploaded with a safety copy before it; when the unit
+    // accepted it, reconnect runs and the unit is checked against the copy.
+    UpdateEnd UploadWithSafetyCopy(const Reconnect& reconnect);
     // Sends the working image and reports the unit's verdict. A failure leaves
     // the session not connected.
     bool UploadWorkingImage();
 
   private:
     SessionCore& core_;
+    SafetyCopy safetyCopy_;
     bool quietScans_ = false;
 };
 

@@ -8,7 +8,9 @@ namespace tunbox {
 
 enum class MessageIcon { Error, Warning, Question, Information };
 
-enum class MessageButtons { Ok, YesNo };
+// OK only, or a question: Yes and No with Yes as the default, or with No as the
+// default where going on could cost the user data.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
 
 enum class MessageAnswer { Ok, Yes, No };
 

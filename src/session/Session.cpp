@@ -12,8 +12,8 @@ namespace tunbox {
 Session::Session(const SessionServices& services, QObject* parent)
     : QObject(parent),
       core_(std::make_unique<SessionCore>(services, [this] { emit StateChanged(); })),
-      firmware_(std::make_unique<FirmwareFlow>(*core_)),
       transfers_(std::make_unique<TransferFlow>(*core_)),
+      firmware_(std::make_unique<FirmwareFlow>(*core_, *transfers_)),
       connection_(std::make_unique<ConnectionFlow>(*core_, *firmware_, *transfers_)),
       settingsFiles_(std::make_unique<SettingsFileFlow>(*core_)),
       backup_(std::make_unique<BackupFlow>(*core_)) {}
@@ -160,11 +160,11 @@ Outcome Session::ReadFirmwareFile(int index) {
 
 Outcome Session::UpdateFirmware() {
     return Record([&] {
-        if (!firmware_->UpdateFromChosenFile())
-            return;
         // The unit runs the new firmware now: identify it anew.
-        connection_->Disconnect();
-        connection_->Connect();
+        firmware_->UpdateFromChosenFile([&] {
+            connection_->Disconnect();
+            connection_->Connect();
+        });
     });
 }
 

@@ -108,8 +108,8 @@ class Session : public QObject {
     template <typename Act> Outcome Record(Act&& act);
 
     std::unique_ptr<SessionCore> core_;
-    std::unique_ptr<FirmwareFlow> firmware_;
     std::unique_ptr<TransferFlow> transfers_;
+    std::unique_ptr<FirmwareFlow> firmware_;
     std::unique_ptr<ConnectionFlow> connection_;
     std::unique_ptr<SettingsFileFlow> settingsFiles_;
     std::unique_ptr<BackupFlow> backup_;

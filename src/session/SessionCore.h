@@ -2,7 +2,6 @@
 
 #include "files/LineFile.h"
 #include "link/Transport.h"
-#include "model/ProcessEnd.h"
 #include "model/SettingsPageModel.h"
 #include "model/WorkingImage.h"
 #include "session/ExchangeRunner.h"
@@ -22,8 +21,6 @@ struct SessionServices {
     Transport& transport;
     ExchangeRunner& runner;
     Prompts& prompts;
-    // Where settings data from the unit that fails its range tests goes.
-    ProcessEnd& badDataEnd;
     // The folder the program's files live in ("conf", "reg", "base").
     QString programDir;
     // The day the program started: backup file names carry it.
@@ -42,7 +39,6 @@ class SessionCore {
 
     Transport& transport;
     ExchangeRunner& runner;
-    ProcessEnd& badDataEnd;
     const QString programDir;
     // "_" + ddmmyy of the start day + "_", a part of backup file names.
     const QString dateTag;

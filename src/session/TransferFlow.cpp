@@ -1,16 +1,16 @@
 #include "session/TransferFlow.h"
 
 #include "app/MessageIds.h"
+#include "app/MessageTable.h"
 #include "files/BackupFile.h"
 #include "files/FileMessages.h"
-#include "link/BlockTransfer.h"
+#include "model/FactoryDefaults.h"
+#include "model/MessageText.h"
 #include "model/SettingsLayout.h"
 #include "session/ResultMessages.h"
 #include "session/SessionCore.h"
 
-#include <optional>
 #include <type_traits>
-#include <vector>
 
 // The working arrays of the session and of the link are one type, so blocks
 // move between them without copies.
@@ -21,6 +21,34 @@ namespace {
 
 constexpr std::size_t RegistrationLength = RegistrationBlockCount * BlockLength;
 static_assert(RegistrationLength == std::size_t{RegistrationImageLength});
+
+// The bytes of the settings block a page's layout covers, with the unused
+// bytes before the receiver's layout going with the relay page.
+constexpr std::size_t RpuLayoutStart = 49;
+
+// A read's reports under another name: the read's percentages as statusId
+// (none for 0, the progress bar alone moving), its success text left out (the
+// caller says what the read was for).
+class RenamedRead final : public LinkHost {
+  public:
+    RenamedRead(LinkHost& host, int statusId) : host_(host), statusId_(statusId) {}
+
+    void SetProgress(int percent) override { host_.SetProgress(percent); }
+    void ShowStatus(int messageId, int percent) override {
+        if (messageId == MsgReadingParameters && statusId_ != 0)
+            host_.ShowStatus(statusId_, percent);
+        else if (messageId == MsgReadingParameters)
+            return;
+        else if (messageId != MsgParametersRead)
+            host_.ShowStatus(messageId, percent);
+    }
+    void Pause(int ms) override { host_.Pause(ms); }
+    void ProcessEvents() override { host_.ProcessEvents(); }
+
+  private:
+    LinkHost& host_;
+    int statusId_;
+};
 
 } // namespace
 
@@ -45,17 +73,64 @@ void TransferFlow::ExchangeFailed(int messageId) {
     core_.ResetToDisconnected();
 }
 
-void TransferFlow::ReadRegistration() {
-    std::vector<quint32> values(RegistrationLength, 0);
+BlockResult TransferFlow::Read(std::uint8_t count, std::uint8_t address,
+                               std::vector<quint32>& values, int statusId) {
+    return core_.Run([&](Transport& transport, LinkHost& host) {
+        if (statusId == MsgReadingParameters)
+            return ReadBlocks(transport, host, count, address, values);
+        RenamedRead renamed(host, statusId);
+        return ReadBlocks(transport, renamed, count, address, values);
+    });
+}
+
+bool TransferFlow::ReadArea(std::uint8_t count, std::uint8_t address,
+                            std::vector<quint32>& values, int statusId) {
+    const BlockResult result = Read(count, address, values, statusId);
+    if (result == BlockResult::Ok)
+        return true;
+    // The image and the pages keep what they showed; the progress bar too.
+    ExchangeFailed(ReadMessageOf(result));
+    return false;
+}
+
+bool TransferFlow::WriteVerified(std::uint8_t count, std::uint8_t address,
+                                 const std::vector<quint32>& values, std::size_t compared,
+                                 int blockNameId, int successId) {
     const BlockResult result = core_.Run([&](Transport& transport, LinkHost& host) {
-        return ReadBlocks(transport, host, RegistrationBlockCount, RegistrationBlockAddress,
-                          values);
+        return WriteBlocks(transport, host, count, address, values);
     });
     if (result != BlockResult::Ok) {
-        // The image and the page keep what they showed; the progress bar too.
-        ExchangeFailed(ReadMessageOf(result));
-        return;
+        core_.SetProgress(0);
+        ExchangeFailed(WriteMessageOf(result));
+        return false;
     }
+    // The unit accepted the data: what does it hold now?
+    std::vector<quint32> held(values.size(), 0);
+    if (!ReadArea(count, address, held, msg::VerifyingData))
+        return false;
+    core_.SetProgress(0);
+    for (std::size_t byte = 0; byte < compared && byte < values.size(); ++byte) {
+        const quint32 written = values[byte] & 0xFF;
+        if (held[byte] == written)
+            continue;
+        const Note differs{msg::DataDiffers,
+                           FormatMessage(Msg(msg::DataDiffers),
+                                         {Msg(blockNameId), static_cast<qulonglong>(byte),
+                                          written, held[byte]})};
+        // The link works: the unit stays connected and may be written again.
+        core_.Status(differs);
+        core_.ErrorBox(differs);
+        core_.Fail(Failure::Unit);
+        return false;
+    }
+    core_.ReportNotice(successId);
+    return true;
+}
+
+void TransferFlow::ReadRegistration() {
+    std::vector<quint32> values(RegistrationLength, 0);
+    if (!ReadArea(RegistrationBlockCount, RegistrationBlockAddress, values, MsgReadingParameters))
+        return;
     const quint32 code = values.back();
     core_.image.Refill(std::move(values));
     core_.state.backup.confCode = QString::number(code);
@@ -66,17 +141,48 @@ void TransferFlow::ReadRegistration() {
 
 void TransferFlow::ReadSettings() {
     std::vector<quint32> values(SettingsBlockLength, 0);
-    const BlockResult result = core_.Run([&](Transport& transport, LinkHost& host) {
-        return ReadBlocks(transport, host, SettingsBlockCount, SettingsBlockAddress, values);
-    });
-    if (result != BlockResult::Ok) {
-        ExchangeFailed(ReadMessageOf(result));
+    if (!ReadArea(SettingsBlockCount, SettingsBlockAddress, values, MsgReadingParameters))
+        return;
+    // Only the active page takes its bytes, and only when all of them pass;
+    // the other page keeps what it showed.
+    const std::optional<RejectedCell> refused =
+        core_.PageModel(core_.state.pages.active).UnpackWhole(values);
+    core_.SetProgress(0);
+    if (refused) {
+        OfferFactorySettings(values, refused->byte, refused->value);
         return;
     }
-    // Only the active page takes its bytes; the other keeps what it showed.
-    core_.PageModel(core_.state.pages.active).Unpack(values, core_.badDataEnd);
-    core_.SetProgress(0);
     core_.Status(msg::SettingsRead);
+}
+
+void TransferFlow::OfferFactorySettings(const std::vector<quint32>& block, int byte,
+                                        quint32 value) {
+    const Note bad{msg::BadUnitData,
+                   FormatMessage(Msg(msg::BadUnitData), {byte, static_cast<qlonglong>(value)})};
+    core_.Status(bad);
+    core_.ErrorBox(bad);
+    core_.Fail(Failure::Unit);
+    if (!core_.Ask(Message(msg::WriteFactorySettings)))
+        return;
+    const Page page = core_.state.pages.active;
+    if (WriteSettingsBlock(WithFactorySettings(block, page), msg::SettingsWritten))
+        core_.PageModel(page).ApplyFactoryDefaults();
+}
+
+std::vector<quint32> TransferFlow::WithFactorySettings(std::vector<quint32> block, Page page) {
+    const auto& defaults = FactoryDefaults();
+    const bool rele = page == Page::ReleSettings;
+    const std::size_t first = rele ? 0 : RpuLayoutStart;
+    const std::size_t end = rele ? RpuLayoutStart : std::size_t{SettingsImageLength};
+    block.resize(std::max<std::size_t>(block.size(), SettingsBlockLength), 0);
+    for (std::size_t byte = first; byte < end; ++byte)
+        block[byte] = defaults[byte];
+    return block;
+}
+
+bool TransferFlow::WriteSettingsBlock(const std::vector<quint32>& block, int successId) {
+    return WriteVerified(SettingsBlockCount, SettingsBlockAddress, block, SettingsImageLength,
+                         msg::SettingsBlockName, successId);
 }
 
 void TransferFlow::WriteRegistration() {
@@ -89,15 +195,8 @@ void TransferFlow::WriteRegistration() {
         core_.Fail(Failure::File);
         return;
     }
-    const BlockResult result = core_.Run([&](Transport& transport, LinkHost& host) {
-        return WriteBlocks(transport, host, RegistrationBlockCount, RegistrationBlockAddress,
-                           *values);
-    });
-    core_.SetProgress(0);
-    if (result == BlockResult::Ok)
-        core_.ReportNotice(msg::BackupWritten);
-    else
-        ExchangeFailed(WriteMessageOf(result));
+    WriteVerified(RegistrationBlockCount, RegistrationBlockAddress, *values, RegistrationLength,
+                  msg::RegistrationName, msg::BackupWritten);
 }
 
 void TransferFlow::WriteSettings() {
@@ -106,14 +205,7 @@ void TransferFlow::WriteSettings() {
     std::vector<quint32> block(SettingsBlockLength, 0);
     core_.relePage.Pack(block);
     core_.rpuPage.Pack(block);
-    const BlockResult result = core_.Run([&](Transport& transport, LinkHost& host) {
-        return WriteBlocks(transport, host, SettingsBlockCount, SettingsBlockAddress, block);
-    });
-    core_.SetProgress(0);
-    if (result == BlockResult::Ok)
-        core_.ReportNotice(msg::SettingsWritten);
-    else
-        ExchangeFailed(WriteMessageOf(result));
+    WriteSettingsBlock(block, msg::SettingsWritten);
 }
 
 } // namespace tunbox

@@ -9,7 +9,6 @@
 #include "ui/commands/CommandController.h"
 #include "ui/common/BottomStrip.h"
 #include "ui/common/Dialogs.h"
-#include "ui/common/ExitOnBadData.h"
 #include "ui/common/PageControl.h"
 #include "ui/common/ThreadedExchangeRunner.h"
 #include "ui/common/WindowPrompts.h"
@@ -49,9 +48,8 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent) : QWidge
             [this](int percent) { SetProgress(percent); },
             [this](int id, int percent) { SetStatusText(FormatMessage(Msg(id), {percent})); }},
         services.pause);
-    badDataEnd_ = std::make_unique<ExitOnBadData>(services.dialogs, services.transport);
     session_ = std::make_unique<tunbox::Session>(
-        SessionServices{services.transport, *runner_, *prompts_, *badDataEnd_, services.programDir,
+        SessionServices{services.transport, *runner_, *prompts_, services.programDir,
                         services.today});
 
     setObjectName(QStringLiteral("MainForm"));
@@ -86,10 +84,6 @@ MainWindow::~MainWindow() {
 
 void MainWindow::KeepAlive(std::shared_ptr<void> owned) {
     keptAlive_ = std::move(owned);
-}
-
-ProcessEnd& MainWindow::BadDataEnd() const {
-    return *badDataEnd_;
 }
 
 WorkingImage& MainWindow::Image() const {

@@ -21,13 +21,11 @@ class CommandColumn;
 class CommandController;
 class ConnectionController;
 class Dialogs;
-class ExitOnBadData;
 class FirmwareController;
 class HelpController;
 class LanguageController;
 class MainPage;
 class PageControl;
-class ProcessEnd;
 class Session;
 class ThreadedExchangeRunner;
 class Transport;
@@ -82,8 +80,6 @@ class MainWindow : public QWidget {
     tunbox::Session& Session() const { return *session_; }
     // The working image the hidden list TempListB2 shows.
     WorkingImage& Image() const;
-    // Ends the program when settings data from the unit fails its range test.
-    ProcessEnd& BadDataEnd() const;
     // Runs the session's exchanges off the window's thread.
     ThreadedExchangeRunner& Exchanges() const { return *runner_; }
 
@@ -130,7 +126,6 @@ class MainWindow : public QWidget {
     std::unique_ptr<BottomStrip> bottom_;
     std::unique_ptr<WindowPrompts> prompts_;
     std::unique_ptr<ThreadedExchangeRunner> runner_;
-    std::unique_ptr<ExitOnBadData> badDataEnd_;
     std::unique_ptr<tunbox::Session> session_;
 
     ConnectionController* connection_ = nullptr;

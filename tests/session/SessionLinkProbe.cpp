@@ -18,11 +18,6 @@ class Silent final : public tunbox::Prompts {
     void SetBusy(bool) override {}
 };
 
-class KeepGoing final : public tunbox::ProcessEnd {
-  public:
-    void AbortOnBadData(int, quint32) override {}
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -31,7 +26,6 @@ int main(int argc, char** argv) {
     tunbox::SimulatedUnit unit(104);
     tunbox::BlockingExchangeRunner runner(unit, {}, {});
     Silent prompts;
-    KeepGoing end;
-    tunbox::Session session({unit, runner, prompts, end, folder.path()});
+    tunbox::Session session({unit, runner, prompts, folder.path()});
     return session.Connect().Ok() ? 0 : 1;
 }

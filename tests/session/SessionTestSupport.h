@@ -2,8 +2,6 @@
 
 #include "link/FaultingTransport.h"
 #include "link/SimulatedUnit.h"
-#include "model/ProcessEnd.h"
-#include "model/RejectedCell.h"
 #include "session/ExchangeRunner.h"
 #include "session/Prompts.h"
 #include "session/Session.h"
@@ -46,13 +44,6 @@ class RecordingPrompts final : public Prompts {
     std::deque<QString> files_;
 };
 
-// Notes settings data that fails its range test instead of ending the process.
-class RecordedBadData final : public ProcessEnd {
-  public:
-    void AbortOnBadData(int byteNumber, quint32 value) override { cell = {byteNumber, value}; }
-    std::optional<RejectedCell> cell;
-};
-
 // A session over a simulated unit that starts as the program's does (factory
 // settings, filled registration memory), in a temporary program folder, with
 // its exchanges run on the test's thread and the unit's pauses counted.
@@ -70,7 +61,6 @@ struct SessionUnderTest {
     RecordingPrompts prompts;
     std::vector<int> pauses;
     BlockingExchangeRunner runner{transport, {}, [this](int ms) { pauses.push_back(ms); }};
-    RecordedBadData badData;
     Session session;
 };
 

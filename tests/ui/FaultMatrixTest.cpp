@@ -248,7 +248,11 @@ std::vector<Workflow> AllWorkflows() {
     const auto readFails = [](std::size_t, int result, bool) -> Outcome {
         return {{Text(ReadMessage(result))}, Text(ReadMessage(result)), End::NotConnected};
     };
-    const auto writeFails = [](std::size_t, int result, bool) -> Outcome {
+    // A write the unit accepted is read back; a failed read back ends as any
+    // failed read.
+    const auto writeFails = [](std::size_t failed, int result, bool) -> Outcome {
+        if (failed == 1)
+            return {{Text(ReadMessage(result))}, Text(ReadMessage(result)), End::NotConnected};
         return {{Text(WriteMessage(result))}, Text(WriteMessage(result)), End::NotConnected};
     };
     return {
@@ -323,19 +327,19 @@ std::vector<Workflow> AllWorkflows() {
              w.window->Commands()->WriteButton->setEnabled(true);
          },
          [](SimulatedWindow& w) { w.Click("WriteButton"); },
-         {Exchange::WriteBackup},
+         {Exchange::WriteBackup, Exchange::ReadBackup},
          writeFails,
          nullptr},
         {"writing on the relay settings page",
          toPage(relePage, true),
          [](SimulatedWindow& w) { w.Click("WriteButton"); },
-         {Exchange::WriteSettings},
+         {Exchange::WriteSettings, Exchange::ReadSettings},
          writeFails,
          nullptr},
         {"writing on the receiver settings page",
          toPage(rpuPage, false),
          [](SimulatedWindow& w) { w.Click("WriteButton"); },
-         {Exchange::WriteSettings},
+         {Exchange::WriteSettings, Exchange::ReadSettings},
          writeFails,
          nullptr},
     };

@@ -7,7 +7,7 @@ namespace tunbox {
 MessageAnswer ScreenshotDialogs::ShowMessage(const QString& caption, const QString& text,
                                              MessageIcon, MessageButtons buttons) {
     QTextStream(stderr) << "message box: " << caption << ": " << text << '\n';
-    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
 }
 
 void ScreenshotDialogs::QueueFileName(const QString& path) {

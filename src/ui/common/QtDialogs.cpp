@@ -59,11 +59,13 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& capti
         boxIcon = QMessageBox::Information;
         break;
     }
-    const bool question = buttons == MessageButtons::YesNo;
+    const bool question = buttons != MessageButtons::Ok;
     auto box = std::make_unique<QMessageBox>(
         boxIcon, caption, text, question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
         owner);
-    box->setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+    box->setDefaultButton(!question ? QMessageBox::Ok
+                          : buttons == MessageButtons::YesNo ? QMessageBox::Yes
+                                                              : QMessageBox::No);
     // The buttons speak the program's language, not the toolkit's.
     if (question) {
         box->button(QMessageBox::Yes)
@@ -79,7 +81,7 @@ MessageAnswer QtDialogs::ShowMessage(const QString& caption, const QString& text
     const std::unique_ptr<QMessageBox> box =
         MakeMessageBox(owner_.data(), caption, text, icon, buttons);
     const int answer = box->exec();
-    if (buttons != MessageButtons::YesNo)
+    if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }

@@ -5,7 +5,6 @@
 #include "support/SessionPresets.h"
 #include "support/WindowUnderTest.h"
 #include "ui/commands/CommandController.h"
-#include "ui/common/ExitOnBadData.h"
 #include "ui/common/PageControl.h"
 #include "ui/firmware/MainPage.h"
 
@@ -102,53 +101,6 @@ TEST_F(SettingsWorkflowTest, RelePageRulesSeeTheWindowsOperatingMode) {
     w.window->CommandHandlers().DefaultSettingsButtonClick();
 
     EXPECT_TRUE(w.Find<QComboBox>("TimePeriod3")->isEnabled());
-}
-
-// Dialogs and transport that say on stderr what happened, so the parent of a
-// death test can see the order of events in the child that ended.
-class ReportingDialogs final : public Dialogs {
-  public:
-    MessageAnswer ShowMessage(const QString& caption, const QString& text, MessageIcon icon,
-                              MessageButtons buttons) override {
-        std::fprintf(stderr, "BOX[%s|%s|%s|%s]\n", qPrintable(caption), qPrintable(text),
-                     icon == MessageIcon::Error ? "error" : "other",
-                     buttons == MessageButtons::Ok ? "ok" : "other");
-        return MessageAnswer::Ok;
-    }
-    QString GetOpenFileName(const FileDialogRequest&) override { return {}; }
-    QString GetSaveFileName(const FileDialogRequest&) override { return {}; }
-    void SetHourglass(bool) override {}
-    bool OpenUrl(const QUrl&) override { return false; }
-};
-
-class ReportingTransport final : public Transport {
-  public:
-    bool OpenUnit() override { return true; }
-    void CloseUnit() override { std::fprintf(stderr, "PIPES-CLOSED\n"); }
-    bool WriteByte(std::uint8_t) override { return true; }
-    bool WritePacket(const std::uint8_t (&)[PacketLength]) override { return true; }
-    bool ReadByte(std::uint8_t&) override { return false; }
-    bool ReadPacket(std::uint8_t (&)[PacketLength]) override { return false; }
-    void FlushWritePipe() override {}
-    void FlushReadPipe() override {}
-    unsigned DeviceCount() const override { return 1; }
-};
-
-TEST(BadSettingsDataDeathTest, BoxThenPipesClosedThenExitCodeOne) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto unpackBadBlock = [] {
-        ReportingDialogs dialogs;
-        ReportingTransport transport;
-        ExitOnBadData end(dialogs, transport);
-        ReleSettingsPage page;
-        std::array<quint32, 256> block{};
-        block[5] = 8;
-        page.UnpackReleImage(block, end);
-        std::fprintf(stderr, "RETURNED\n");
-    };
-    EXPECT_EXIT(unpackBadBlock(), ::testing::ExitedWithCode(1),
-                "BOX\\[Ошибка!\\|Ошибка в данных, считанных с прибора \\(Байт №5=8\\)\\. "
-                "Программа завершает свою работу\\.\\|error\\|ok\\]\nPIPES-CLOSED\n$");
 }
 
 } // namespace

@@ -309,7 +309,7 @@ TEST_F(SettingsFileTest, SavedFileLoadsBackOnEitherPage) {
     const std::array<quint32, 96> zeros{};
     SettingsPageModel fresh(ReleRules());
     fresh.SetContextSource([&] { return Rele()->Model().Context(); });
-    ASSERT_EQ(fresh.Unpack(zeros, w.window->BadDataEnd()), UnpackResult::Ok);
+    ASSERT_FALSE(fresh.UnpackWhole(zeros).has_value());
     fresh.Pack(expected);
     EXPECT_EQ(Packed(*Rele()), expected);
     EXPECT_TRUE(w.TakeBoxes().isEmpty());

@@ -254,8 +254,9 @@ TEST(FirmwareOffer, YesUpdatesTheUnitAndConnectsAgain) {
 }
 
 TEST(FirmwareOffer, EachUploadResultEndsAsTheWorkflowSays) {
-    // Connect makes 16 writes and 8 reads before the upload: the link break and
-    // the link initialisation.
+    // Connect makes 16 writes and 8 reads before the upload (the link break and
+    // the link initialisation), the safety copy 16 writes and 40 reads (the
+    // registration memory and the settings block).
     const struct {
         const char* label;
         unsigned failWrite;
@@ -263,9 +264,9 @@ TEST(FirmwareOffer, EachUploadResultEndsAsTheWorkflowSays) {
         std::uint8_t answer;
         int message;
     } cases[] = {
-        {"a write fails", 16 + 10, 0, 0, 10085},
+        {"a write fails", 32 + 10, 0, 0, 10085},
         {"the unit refuses", 0, 0, 1, 10024},
-        {"no verdict", 0, 8 + 1, 0, 10084},
+        {"no verdict", 0, 48 + 1, 0, 10084},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
