@@ -14,6 +14,7 @@
 #include "app/Startup.h"
 #include "link/SimulatedUnit.h"
 #include "model/FactoryDefaults.h"
+#include "model/MessageText.h"
 #include "ui/MainWindow.h"
 #include "ui/common/QtDialogs.h"
 #include "ui/language/LanguageController.h"
@@ -25,26 +26,65 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QVariant>
+
+#include <initializer_list>
+#include <vector>
 
 namespace {
 
-// Message boxes as the window shows them, for a look at their texts.
+// Message boxes as the window shows them, for a look at their texts: the
+// caption's message, the text's message and the values it is filled with.
 struct BoxPicture {
     const char* name;
     int caption;
     int text;
+    std::initializer_list<QVariant> values;
     tunbox::MessageIcon icon;
     tunbox::MessageButtons buttons;
 };
 
 const BoxPicture BoxPictures[] = {
-    {"90-box-exit-question", 10013, 10012, tunbox::MessageIcon::Question,
+    {"90-box-exit-question", 10013, 10012, {}, tunbox::MessageIcon::Question,
      tunbox::MessageButtons::YesNo},
-    {"91-box-update-question", 10013, 10062, tunbox::MessageIcon::Question,
+    {"91-box-update-question", 10013, 10062, {}, tunbox::MessageIcon::Question,
      tunbox::MessageButtons::YesNo},
-    {"92-box-overwrite-question", 10013, 10042, tunbox::MessageIcon::Question,
+    {"92-box-overwrite-question", 10013, 10042, {}, tunbox::MessageIcon::Question,
      tunbox::MessageButtons::YesNo},
+    // A write the unit holds otherwise than written (byte 5 of the settings).
+    {"93-box-verification-mismatch", 10001, 10103, {QStringLiteral("@10104"), 5, 3, 4},
+     tunbox::MessageIcon::Error, tunbox::MessageButtons::Ok},
+    {"94-box-write-back-question", 10013, 10110,
+     {QStringLiteral("@10105")}, tunbox::MessageIcon::Question, tunbox::MessageButtons::YesNo},
+    // A settings block whose byte 42 reads 255: the error, then the offer.
+    {"95-box-bad-unit-data", 10001, 10112, {42, 255}, tunbox::MessageIcon::Error,
+     tunbox::MessageButtons::Ok},
+    {"96-box-bad-data-offer", 10013, 10113, {}, tunbox::MessageIcon::Question,
+     tunbox::MessageButtons::YesNo},
+    {"97-box-upload-without-copy", 10013, 10108, {QStringLiteral("@10084")},
+     tunbox::MessageIcon::Error, tunbox::MessageButtons::YesNoDefaultNo},
 };
+
+// The text of a picture: its message filled with its values, where a value
+// "@id" stands for the text of message id in the language shown.
+QString BoxText(const BoxPicture& picture) {
+    std::vector<QVariant> values;
+    for (const QVariant& value : picture.values) {
+        const QString text = value.toString();
+        values.push_back(text.startsWith(u'@') ? QVariant(tunbox::Msg(text.mid(1).toInt())) : value);
+    }
+    QString result = tunbox::Msg(picture.text);
+    switch (values.size()) {
+    case 0:
+        return result;
+    case 1:
+        return tunbox::FormatMessage(result, {values[0]});
+    case 2:
+        return tunbox::FormatMessage(result, {values[0], values[1]});
+    default:
+        return tunbox::FormatMessage(result, {values[0], values[1], values[2], values[3]});
+    }
+}
 
 const char LanguageDialogPicture[] = "30-language-dialog";
 
@@ -80,8 +120,8 @@ class Renderer {
             if (!Wanted(QString::fromLatin1(picture.name)))
                 continue;
             const auto box =
-                tunbox::MakeMessageBox(nullptr, tunbox::Msg(picture.caption),
-                                       tunbox::Msg(picture.text), picture.icon, picture.buttons);
+                tunbox::MakeMessageBox(nullptr, tunbox::Msg(picture.caption), BoxText(picture),
+                                       picture.icon, picture.buttons);
             Save(*box, out, QString::fromLatin1(picture.name));
         }
         if (Wanted(QString::fromLatin1(LanguageDialogPicture))) {
