@@ -60,8 +60,9 @@ struct LibusbTransport::Impl {
     UsbReceiveBuffer received{[this](std::vector<std::uint8_t>& bytes) { return Receive(bytes); }};
 
     bool EnsureContext();
+    bool LookForUnits();
     unsigned CountUnits(libusb_device** single);
-    void OpenPipes(libusb_device* device);
+    int OpenPipes(libusb_device* device);
     bool FindEndpoints(libusb_device* device, int& interfaceNumber, int& altSetting);
     void Close();
     int Transfer(const Endpoint& endpoint, std::uint8_t* bytes, int length, int& transferred,
@@ -151,19 +152,21 @@ bool LibusbTransport::Impl::FindEndpoints(libusb_device* device, int& interfaceN
     return found;
 }
 
-void LibusbTransport::Impl::OpenPipes(libusb_device* device) {
+// Opens and claims the unit's pipes; the libusb result of the step that
+// failed, with openError saying it.
+int LibusbTransport::Impl::OpenPipes(libusb_device* device) {
     int rc = libusb_open(device, &handle);
     if (rc != LIBUSB_SUCCESS) {
         handle = nullptr;
         openError = libusb_strerror(rc);
-        return;
+        return rc;
     }
     int interfaceNumber = -1;
     int altSetting = 0;
     if (!FindEndpoints(device, interfaceNumber, altSetting)) {
         openError = libusb_strerror(LIBUSB_ERROR_NOT_FOUND);
         Close();
-        return;
+        return LIBUSB_ERROR_NOT_FOUND;
     }
     // Where a kernel driver holds the interface it is detached for as long as
     // we hold it. Not every platform can detach; claiming then reports the
@@ -178,12 +181,13 @@ void LibusbTransport::Impl::OpenPipes(libusb_device* device) {
     if (rc != LIBUSB_SUCCESS) {
         openError = libusb_strerror(rc);
         Close();
-        return;
+        return rc;
     }
     // A halt left on an endpoint by an earlier session would fail every
     // transfer until the unit is plugged in again.
     libusb_clear_halt(handle, out.address);
     libusb_clear_halt(handle, in.address);
+    return LIBUSB_SUCCESS;
 }
 
 void LibusbTransport::Impl::Close() {
@@ -283,24 +287,39 @@ LibusbTransport::~LibusbTransport() {
         libusb_exit(impl_->context);
 }
 
-bool LibusbTransport::OpenUnit() {
-    impl_->openError.clear();
-    impl_->deviceCount = 0;
-    if (!impl_->EnsureContext())
-        return false;
-
+// Counts the units and opens the pipes of a single one. False when the
+// device list may be out of date: it shows no unit, or a unit that is gone.
+bool LibusbTransport::Impl::LookForUnits() {
+    openError.clear();
+    deviceCount = 0;
+    if (!EnsureContext())
+        return true;
     libusb_device* unit = nullptr;
-    impl_->deviceCount = impl_->CountUnits(&unit);
-    if (impl_->deviceCount >= 2) {
-        impl_->Close();
-        return false;
+    deviceCount = CountUnits(&unit);
+    if (deviceCount >= 2) {
+        Close();
+        return true;
     }
-    if (unit != nullptr) {
-        // The pipes of an earlier open are released first: the same unit
-        // cannot be claimed twice.
-        impl_->Close();
-        impl_->OpenPipes(unit);
-        libusb_unref_device(unit);
+    if (unit == nullptr)
+        return false;
+    // The pipes of an earlier open are released first: the same unit cannot
+    // be claimed twice.
+    Close();
+    const int rc = OpenPipes(unit);
+    libusb_unref_device(unit);
+    return rc != LIBUSB_ERROR_NO_DEVICE;
+}
+
+bool LibusbTransport::OpenUnit() {
+    // libusb's device list follows devices coming and going only where a
+    // device manager (udev) tells it; elsewhere the list stays as it was when
+    // the context started, without a unit plugged in since and with a unit
+    // plugged in again still at its old address, which no longer opens. A
+    // fresh context reads the bus anew.
+    if (!impl_->LookForUnits() && impl_->handle == nullptr && impl_->context != nullptr) {
+        libusb_exit(impl_->context);
+        impl_->context = nullptr;
+        impl_->LookForUnits();
     }
     // With no unit the pipes keep what they held (a unit that is gone fails
     // every transfer on them). A single unit whose pipes failed to open still

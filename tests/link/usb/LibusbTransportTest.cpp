@@ -422,6 +422,46 @@ TEST_F(LibusbTransportTest, NoUnitKeepsThePipesItHeld) {
     EXPECT_EQ(Identify(), 0);
 }
 
+// Without a device manager libusb's device list stays as the bus was when the
+// backend first looked; a later open still finds what is plugged in now.
+struct BusChange {
+    const char* what;
+    bool pluggedAtFirstOpen;
+    std::function<void(ScriptedUsbDevice&)> change; // between the two opens
+    unsigned unitsAfter;
+    friend void PrintTo(const BusChange& change, std::ostream* out) { *out << change.what; }
+};
+
+class BusChangesUnannounced : public LibusbTransportTest,
+                              public ::testing::WithParamInterface<BusChange> {};
+
+TEST_P(BusChangesUnannounced, AreSeenByTheNextOpen) {
+    Bus().hotplug = false;
+    ScriptedUsbDevice& device = PlugUnit();
+    if (!GetParam().pluggedAtFirstOpen)
+        device.PullCable();
+    EXPECT_EQ(transport->OpenUnit(), GetParam().pluggedAtFirstOpen);
+    GetParam().change(device);
+    EXPECT_EQ(transport->OpenUnit(), GetParam().unitsAfter == 1);
+    EXPECT_EQ(transport->DeviceCount(), GetParam().unitsAfter);
+    EXPECT_EQ(transport->OpenErrorText(), "");
+    EXPECT_EQ(Identify(), GetParam().unitsAfter == 1 ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutHotplug, BusChangesUnannounced,
+                         ::testing::Values(BusChange{"plugged in after the first open", false,
+                                                     [](ScriptedUsbDevice& d) { d.PlugIn(); }, 1},
+                                           BusChange{"plugged in again at a new address", true,
+                                                     [](ScriptedUsbDevice& d) {
+                                                         d.PullCable();
+                                                         d.PlugIn();
+                                                     },
+                                                     1},
+                                           BusChange{"pulled out", true,
+                                                     [](ScriptedUsbDevice& d) { d.PullCable(); },
+                                                     0}),
+                         NameFromWhat());
+
 TEST_F(LibusbTransportTest, CablePulledInATransferThenConnectAgain) {
     ScriptedUsbDevice& device = PlugUnit();
     ASSERT_TRUE(transport->OpenUnit());
