@@ -53,6 +53,8 @@ struct LibusbTransport::Impl {
 
     unsigned deviceCount = 0;
     std::string openError;
+    // A transfer found the unit gone; its pipes are of no more use.
+    bool unitGone = false;
     // A data stream has gone out since the last read: the next read waits
     // for the unit's verdict.
     bool verdictAhead = false;
@@ -198,6 +200,7 @@ void LibusbTransport::Impl::Close() {
     }
     handle = nullptr;
     claimedInterface = -1;
+    unitGone = false;
     verdictAhead = false;
     received.Clear();
 }
@@ -214,6 +217,8 @@ int LibusbTransport::Impl::Transfer(const Endpoint& endpoint, std::uint8_t* byte
                                                              length, &transferred, timeout);
     if (rc == LIBUSB_ERROR_PIPE)
         libusb_clear_halt(handle, endpoint.address);
+    if (rc == LIBUSB_ERROR_NO_DEVICE)
+        unitGone = true;
     return rc;
 }
 
@@ -315,16 +320,19 @@ bool LibusbTransport::OpenUnit() {
     // device manager (udev) tells it; elsewhere the list stays as it was when
     // the context started, without a unit plugged in since and with a unit
     // plugged in again still at its old address, which no longer opens. A
-    // fresh context reads the bus anew.
-    if (!impl_->LookForUnits() && impl_->handle == nullptr && impl_->context != nullptr) {
+    // fresh context reads the bus anew. It needs the pipes closed first, so
+    // it is made only when they are closed already or their unit is gone.
+    if (!impl_->LookForUnits() && (impl_->handle == nullptr || impl_->unitGone) &&
+        impl_->context != nullptr) {
+        impl_->Close();
         libusb_exit(impl_->context);
         impl_->context = nullptr;
         impl_->LookForUnits();
     }
-    // With no unit the pipes keep what they held (a unit that is gone fails
-    // every transfer on them). A single unit whose pipes failed to open still
-    // counts as found: the window shows OpenErrorText and the exchanges that
-    // follow fail.
+    // With no unit the pipes keep what they held unless a transfer found
+    // their unit gone (a unit that is gone fails every transfer on them). A
+    // single unit whose pipes failed to open still counts as found: the
+    // window shows OpenErrorText and the exchanges that follow fail.
     FlushWritePipe();
     FlushReadPipe();
     return impl_->deviceCount == 1;

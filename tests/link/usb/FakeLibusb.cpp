@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 using tunbox::test::FakeEndpoint;
 using tunbox::test::FakeHandle;
@@ -22,6 +23,20 @@ namespace {
 struct FakeContext {
     std::vector<std::pair<ScriptedUsbDevice*, unsigned>> devicesAtStart;
 };
+
+std::set<FakeContext*>& Contexts() {
+    static std::set<FakeContext*> contexts;
+    return contexts;
+}
+
+// libusb learns that a device is gone when a transfer on it fails so, and
+// takes it off its list even where nothing announces devices to it.
+void ForgetDevice(ScriptedUsbDevice* device) {
+    for (FakeContext* context : Contexts()) {
+        std::erase_if(context->devicesAtStart,
+                      [device](const auto& listed) { return listed.first == device; });
+    }
+}
 
 ScriptedUsbDevice* DeviceOf(libusb_device* device) {
     return reinterpret_cast<ScriptedUsbDevice*>(device);
@@ -121,7 +136,10 @@ int DoTransfer(libusb_device_handle* handle, unsigned char endpoint, unsigned ch
     // Each endpoint type has its own call.
     if (found->interrupt != interruptCall)
         return LIBUSB_ERROR_IO;
-    return fake->device->Transfer(*found, data, length, transferred, timeout);
+    const int rc = fake->device->Transfer(*found, data, length, transferred, timeout);
+    if (rc == LIBUSB_ERROR_NO_DEVICE)
+        ForgetDevice(fake->device);
+    return rc;
 }
 
 } // namespace
@@ -138,11 +156,13 @@ int LIBUSB_CALL libusb_init(libusb_context** context) {
             fake->devicesAtStart.emplace_back(device.get(), device->Generation());
     }
     *context = reinterpret_cast<libusb_context*>(fake);
+    Contexts().insert(fake);
     ++bus.contexts;
     return LIBUSB_SUCCESS;
 }
 
 void LIBUSB_CALL libusb_exit(libusb_context* context) {
+    Contexts().erase(reinterpret_cast<FakeContext*>(context));
     delete reinterpret_cast<FakeContext*>(context);
     --FakeUsbBus::Instance().contexts;
 }

@@ -462,7 +462,11 @@ INSTANTIATE_TEST_SUITE_P(WithoutHotplug, BusChangesUnannounced,
                                                      0}),
                          NameFromWhat());
 
-TEST_F(LibusbTransportTest, CablePulledInATransferThenConnectAgain) {
+// With and without a device manager announcing the unit's going and coming.
+class CablePulled : public LibusbTransportTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CablePulled, InATransferThenConnectAgain) {
+    Bus().hotplug = GetParam();
     ScriptedUsbDevice& device = PlugUnit();
     ASSERT_TRUE(transport->OpenUnit());
     // Frame, mark and seven of the registration memory's 28 packets go out.
@@ -479,6 +483,11 @@ TEST_F(LibusbTransportTest, CablePulledInATransferThenConnectAgain) {
     ASSERT_TRUE(transport->OpenUnit());
     RunEveryExchange(device);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hotplug, CablePulled, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Announced" : "Unannounced";
+                         });
 
 } // namespace
 } // namespace tunbox::test
