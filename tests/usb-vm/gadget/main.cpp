@@ -7,9 +7,17 @@
 //                     [--memory FILE] [--version V] [--interrupt] [--no-bind]
 //
 // Commands on PATH (a FIFO the gadget creates; the reply, one line, comes on
-// PATH.ack): wait-enabled MS, silent, slow-verdict MS, halt-in-verdict,
-// halt-out PACKETS, unplug-after TRANSFERS MS, clear, save FILE, bind,
-// unbind, quit. The reply is "ok" or what went wrong.
+// PATH.ack, "ok" or what went wrong):
+//   fault NAME[=VALUE]          one of the simulated unit's faults
+//                               (SimulatedFaults.h: silent, slow-verdict=MS,
+//                               bad-mark, answer-status=B...)
+//   halt-in-verdict, halt-out PACKETS, unplug-after TRANSFERS MS
+//                               the bus faults of GadgetUnit.h
+//   clear                       no fault any more
+//   save FILE                   the unit's memory and version, as --memory reads
+//   bind, unbind                onto the bus and off it
+//   wait-enabled MS             replies once the host has configured the gadget
+//   quit
 #include "FunctionFs.h"
 #include "GadgetUnit.h"
 #include "UnitMemoryText.h"
@@ -23,8 +31,10 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -117,10 +127,16 @@ class Gadget {
                        : "not enabled after " + std::to_string(a) + " ms";
         }
         std::lock_guard lock(unitMutex_);
-        if (verb == "silent") {
-            unit_.Faults().silent = true;
-        } else if (verb == "slow-verdict" && words >> a) {
-            unit_.Faults().verdictDelayMs = std::min(a, MaxVerdictDelayMs);
+        if (verb == "fault") {
+            std::string option;
+            words >> option;
+            const auto equals = option.find('=');
+            const std::string name = option.substr(0, equals);
+            std::optional<std::string_view> value;
+            if (equals != std::string::npos)
+                value = std::string_view(option).substr(equals + 1);
+            if (std::string error = ApplyFaultOption(unit_.Faults(), name, value); !error.empty())
+                return error;
         } else if (verb == "halt-in-verdict") {
             gadgetUnit_.HaltInAtNextVerdict();
         } else if (verb == "halt-out" && words >> a) {

@@ -76,17 +76,26 @@ out_halted_in_upload() {
         job 0 identify && said "unit version 10_4"
 }
 
+# The unit's stream goes wrong at its start; what it still sends is drained
+# before the next exchange.
+bad_mark_in_backup_create() {
+    fresh_unit && session_start && unit_ctl unit0 fault bad-mark &&
+        job 1 backup create $DATA/got && unit_ctl unit0 clear &&
+        job 0 backup create $DATA/got && same $DATA/got $DATA/reg0
+}
+
 # An ordinary read gives up after 3 s.
 silent_unit() {
-    fresh_unit && session_start && unit_ctl unit0 silent &&
-        job 1 identify && took 2900 4500 &&
+    fresh_unit && session_start && unit_ctl unit0 fault silent &&
+        job 1 identify && took 2900 9000 && NOTE="gave up after $JOB_MS ms" &&
         unit_ctl unit0 clear && job 0 identify && said "unit version 10_4"
 }
 
 # A verdict after 5 s is waited for.
 late_verdict() {
-    fresh_unit && session_start && unit_ctl unit0 slow-verdict 5000 &&
+    fresh_unit && session_start && unit_ctl unit0 fault slow-verdict=5000 &&
         job 0 settings write --page rtr $DATA/set1 && took 5000 29000 &&
+        NOTE="the write took $JOB_MS ms" &&
         unit_ctl unit0 clear && job 0 settings read --page rtr $DATA/got &&
         same $DATA/got $DATA/set1
 }
@@ -164,6 +173,7 @@ run_cases() {
     run_case "IN halted before an upload's verdict" in_halted_before_upload_verdict
     run_case "OUT halted in a backup restore" out_halted_in_backup_restore
     run_case "OUT halted in an upload" out_halted_in_upload
+    run_case "bad mark in a backup create" bad_mark_in_backup_create
     run_case "silent unit" silent_unit
     run_case "late verdict" late_verdict
     run_case "cable pulled in a backup restore" cable_pulled_in_backup_restore

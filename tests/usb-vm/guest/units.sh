@@ -176,13 +176,15 @@ unit_holds() {
 
 # --- cases ------------------------------------------------------------------
 
-# run_case NAME FUNCTION: runs one case and prints its line.
+# run_case NAME FUNCTION: runs one case and prints its line, with NOTE if the
+# case left one.
 run_case() {
     case "$1" in *"$ONLY"*) ;; *) return ;; esac
     WHY=
+    NOTE=
     if $2; then
         PASSED=$((PASSED + 1))
-        echo "PASS $1"
+        echo "PASS $1${NOTE:+ ($NOTE)}"
     else
         FAILED=$((FAILED + 1))
         echo "FAIL $1: $WHY"

@@ -200,10 +200,13 @@ bool Time(const char* what, Transport& transport, bool pausing, Exchange&& excha
     std::sort(writes.begin(), writes.end());
     const double median = writes.empty() ? 0.0 : writes[writes.size() / 2];
     const double slowest = writes.empty() ? 0.0 : writes.back();
+    double writing = 0.0;
+    for (double ms : writes)
+        writing += ms;
     out << std::fixed << std::setprecision(2) << "timing " << what << ": wall " << wall << " ms, "
         << host.pauses << " pauses of " << host.mandatedMs << " ms (slept " << host.pausedMs
-        << " ms), the rest " << wall - host.pausedMs << " ms; " << writes.size()
-        << " writes, median " << median << " ms, slowest " << slowest << " ms; ratio "
+        << " ms), the rest " << wall - host.pausedMs << " ms; " << writes.size() << " writes took "
+        << writing << " ms (median " << median << " ms, slowest " << slowest << " ms); ratio "
         << std::setprecision(3) << wall / host.mandatedMs << '\n';
     return true;
 }
