@@ -168,12 +168,11 @@ bool FunctionFs::ReadEvent(Event& event) {
 }
 
 void FunctionFs::StallSetup(bool hostToDevice) {
-    // I/O against the request's direction stalls the control endpoint.
+    // I/O against the request's direction stalls the control endpoint; the
+    // call fails, as it must.
     char none = 0;
-    if (hostToDevice) [[maybe_unused]]
-        const auto n = write(ep0_, &none, 0);
-    else [[maybe_unused]]
-        const auto n = read(ep0_, &none, 0);
+    const ssize_t n = hostToDevice ? write(ep0_, &none, 0) : read(ep0_, &none, 0);
+    static_cast<void>(n);
 }
 
 long FunctionFs::ReadOut(unsigned char* buffer, std::size_t size) {
@@ -186,15 +185,17 @@ bool FunctionFs::WriteIn(const unsigned char* bytes, std::size_t size) {
 }
 
 void FunctionFs::HaltOut() {
-    // A write on an OUT endpoint file halts the endpoint.
+    // A write on an OUT endpoint file halts the endpoint (and fails).
     unsigned char none = 0;
-    [[maybe_unused]] const auto n = write(out_, &none, 1);
+    const ssize_t n = write(out_, &none, 1);
+    static_cast<void>(n);
 }
 
 void FunctionFs::HaltIn() {
-    // A read on an IN endpoint file halts the endpoint.
+    // A read on an IN endpoint file halts the endpoint (and fails).
     unsigned char none = 0;
-    [[maybe_unused]] const auto n = read(in_, &none, 1);
+    const ssize_t n = read(in_, &none, 1);
+    static_cast<void>(n);
 }
 
 std::size_t FunctionFs::OutPacketSize() {
