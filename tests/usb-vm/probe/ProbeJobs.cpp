@@ -183,31 +183,44 @@ class WriteTimingTransport final : public Transport {
     Transport& inner_;
 };
 
-// Runs `exchange` once and prints its figures against its mandated pauses.
+// Runs `exchange` a few times and prints the figures of the fastest run
+// against its mandated pauses: the other runs of a busy machine only add its
+// interruptions.
 template <typename Exchange>
 bool Time(const char* what, Transport& transport, bool pausing, Exchange&& exchange,
           std::ostream& out) {
-    ProbeHost host(pausing);
-    WriteTimingTransport timed(transport);
-    const auto start = Clock::now();
-    const int result = exchange(timed, host);
-    const double wall = MsSince(start);
-    if (result != 0) {
-        out << "timing " << what << ": failed with " << result << '\n';
-        return false;
+    constexpr int Runs = 3;
+    double wall = 0.0;
+    ProbeHost host;
+    std::vector<double> writes;
+    for (int run = 0; run < Runs; ++run) {
+        ProbeHost runHost(pausing);
+        WriteTimingTransport runTimed(transport);
+        const auto start = Clock::now();
+        const int result = exchange(runTimed, runHost);
+        const double runWall = MsSince(start);
+        if (result != 0) {
+            out << "timing " << what << ": failed with " << result << '\n';
+            return false;
+        }
+        if (run == 0 || runWall < wall) {
+            wall = runWall;
+            host = runHost;
+            writes = runTimed.writeMs;
+        }
     }
-    std::vector<double> writes = timed.writeMs;
     std::sort(writes.begin(), writes.end());
     const double median = writes.empty() ? 0.0 : writes[writes.size() / 2];
     const double slowest = writes.empty() ? 0.0 : writes.back();
     double writing = 0.0;
     for (double ms : writes)
         writing += ms;
-    out << std::fixed << std::setprecision(2) << "timing " << what << ": wall " << wall << " ms, "
-        << host.pauses << " pauses of " << host.mandatedMs << " ms (slept " << host.pausedMs
-        << " ms), the rest " << wall - host.pausedMs << " ms; " << writes.size() << " writes took "
-        << writing << " ms (median " << median << " ms, slowest " << slowest << " ms); ratio "
-        << std::setprecision(3) << wall / host.mandatedMs << '\n';
+    out << std::fixed << std::setprecision(2) << "timing " << what << " (fastest of " << Runs
+        << "): wall " << wall << " ms, " << host.pauses << " pauses of " << host.mandatedMs
+        << " ms (slept " << host.pausedMs << " ms), the rest " << wall - host.pausedMs << " ms; "
+        << writes.size() << " writes took " << writing << " ms (median " << median
+        << " ms, slowest " << slowest << " ms); ratio " << std::setprecision(3)
+        << wall / host.mandatedMs << '\n';
     return true;
 }
 
