@@ -216,7 +216,16 @@ TEST_F(GadgetUnitTest, SlowVerdictIsWaitedForAtEachVerdictOnly) {
     EXPECT_EQ(verdictWaits, (std::vector<unsigned>{4000, 4000}));
 }
 
+TEST_F(GadgetUnitTest, ZeroLengthPacketsGoBeforeAnswersOnly) {
+    gadget.ZeroLengthBeforeAnswers();
+    ASSERT_EQ(Identify(), OpenLinkResult::Ok);
+    ASSERT_EQ(Write(1, 7, Pattern(256, 3)), BlockResult::Ok);
+    for (const GadgetStep& step : bus.steps)
+        EXPECT_EQ(step.zeroLengthFirst, !step.send.empty());
+}
+
 TEST_F(GadgetUnitTest, ClearFaultsLeavesAWorkingUnit) {
+    gadget.ZeroLengthBeforeAnswers();
     gadget.HaltInAtNextVerdict();
     gadget.HaltOutAfterPackets(1);
     gadget.UnplugAfterTransfers(1, 10);
@@ -226,7 +235,7 @@ TEST_F(GadgetUnitTest, ClearFaultsLeavesAWorkingUnit) {
     EXPECT_EQ(Write(1, 7, Pattern(256, 4)), BlockResult::Ok);
     EXPECT_EQ(Upload(Image(10 + 64 * 2, 105)), UploadResult::Ok);
     for (const GadgetStep& step : bus.steps)
-        EXPECT_FALSE(step.haltIn || step.haltOut || step.unplug);
+        EXPECT_FALSE(step.haltIn || step.haltOut || step.unplug || step.zeroLengthFirst);
 }
 
 } // namespace

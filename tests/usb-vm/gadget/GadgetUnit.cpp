@@ -15,6 +15,7 @@ void GadgetUnit::UnplugAfterTransfers(unsigned transfers, unsigned replugMs) {
 
 void GadgetUnit::ClearFaults() {
     haltInAtVerdict_ = false;
+    zeroLengthFirst_ = false;
     haltOutAfter_.reset();
     unplugAfter_.reset();
     unit_.Faults() = {};
@@ -73,6 +74,7 @@ GadgetStep GadgetUnit::Received(std::span<const std::uint8_t> bytes) {
         step.send.clear();
         step.haltIn = true;
     }
+    step.zeroLengthFirst = zeroLengthFirst_ && !step.send.empty();
     return step;
 }
 

@@ -14,6 +14,8 @@ namespace tunbox::usbvm {
 struct GadgetStep {
     // Answer bytes for the IN endpoint, one write.
     std::vector<std::uint8_t> send;
+    // A zero-length packet goes out before them.
+    bool zeroLengthFirst = false;
     // IN halts where the answer would have gone; the answer is dropped.
     bool haltIn = false;
     // OUT halts: the host's next write on it stalls.
@@ -46,6 +48,9 @@ class GadgetUnit {
     // The gadget leaves the bus after `transfers` more OUT transfers (the
     // last one never reaches the unit) and is back `replugMs` later. Once.
     void UnplugAfterTransfers(unsigned transfers, unsigned replugMs);
+    // Every answer from now on comes after a zero-length packet, as from a
+    // device that ends what it sent before with one. Until ClearFaults.
+    void ZeroLengthBeforeAnswers() { zeroLengthFirst_ = true; }
     // No gadget fault armed, and none of the unit's.
     void ClearFaults();
 
@@ -61,6 +66,7 @@ class GadgetUnit {
 
     SimulatedUnit& unit_;
     bool haltInAtVerdict_ = false;
+    bool zeroLengthFirst_ = false;
     std::optional<unsigned> haltOutAfter_;
     unsigned streamPackets_ = 0;  // 64-byte packets of the stream coming in
     unsigned imageTailBytes_ = 0; // single-byte writes since the image's frame

@@ -11,8 +11,8 @@
 //   fault NAME[=VALUE]          one of the simulated unit's faults
 //                               (SimulatedFaults.h: silent, slow-verdict=MS,
 //                               bad-mark, answer-status=B...)
-//   halt-in-verdict, halt-out PACKETS, unplug-after TRANSFERS MS
-//                               the bus faults of GadgetUnit.h
+//   halt-in-verdict, halt-out PACKETS, unplug-after TRANSFERS MS,
+//   zero-length-first           the bus faults of GadgetUnit.h
 //   clear                       no fault any more
 //   save FILE                   the unit's memory and version, as --memory reads
 //   bind, unbind                onto the bus and off it
@@ -58,6 +58,7 @@ struct Options {
 struct InItem {
     std::vector<std::uint8_t> bytes;
     bool halt = false;
+    bool zeroLengthFirst = false;
     unsigned plug = 0; // the plug-in it belongs to; older ones are dropped
 };
 
@@ -137,6 +138,8 @@ class Gadget {
                 value = std::string_view(option).substr(equals + 1);
             if (std::string error = ApplyFaultOption(unit_.Faults(), name, value); !error.empty())
                 return error;
+        } else if (verb == "zero-length-first") {
+            gadgetUnit_.ZeroLengthBeforeAnswers();
         } else if (verb == "halt-in-verdict") {
             gadgetUnit_.HaltInAtNextVerdict();
         } else if (verb == "halt-out" && words >> a) {
@@ -197,7 +200,7 @@ class Gadget {
             if (step.haltOut)
                 ffs_.HaltOut();
             if (!step.send.empty() || step.haltIn)
-                Queue(InItem{std::move(step.send), step.haltIn, plug});
+                Queue(InItem{std::move(step.send), step.haltIn, step.zeroLengthFirst, plug});
             if (step.unplug)
                 Unplug(step.replugMs);
         }
@@ -223,10 +226,13 @@ class Gadget {
                 if (item.plug != plug_)
                     continue;
             }
-            if (item.halt)
+            if (item.halt) {
                 ffs_.HaltIn();
-            else
-                ffs_.WriteIn(item.bytes.data(), item.bytes.size());
+                continue;
+            }
+            if (item.zeroLengthFirst)
+                ffs_.WriteIn(nullptr, 0);
+            ffs_.WriteIn(item.bytes.data(), item.bytes.size());
         }
     }
 

@@ -84,6 +84,13 @@ bad_mark_in_backup_create() {
         job 0 backup create $DATA/got && same $DATA/got $DATA/reg0
 }
 
+# Zero-length packets carry no byte; the reads go on past them.
+zero_length_packets_before_answers() {
+    fresh_unit && session_start && unit_ctl unit0 zero-length-first &&
+        job 0 identify && job 0 backup create $DATA/got && same $DATA/got $DATA/reg0 &&
+        job 0 settings write --page rtr $DATA/set1 && unit_holds unit0 $DATA/reg0 $DATA/set1 104
+}
+
 # An ordinary read gives up after 3 s.
 silent_unit() {
     fresh_unit && session_start && unit_ctl unit0 fault silent &&
@@ -174,6 +181,7 @@ run_cases() {
     run_case "OUT halted in a backup restore" out_halted_in_backup_restore
     run_case "OUT halted in an upload" out_halted_in_upload
     run_case "bad mark in a backup create" bad_mark_in_backup_create
+    run_case "zero-length packets before every answer" zero_length_packets_before_answers
     run_case "silent unit" silent_unit
     run_case "late verdict" late_verdict
     run_case "cable pulled in a backup restore" cable_pulled_in_backup_restore
