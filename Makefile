@@ -14,7 +14,7 @@ FORMATTED := $(shell find src tests tools bench fuzz -name '*.cpp' -o -name '*.h
 # Where make install puts the program (see packaging/CMakeLists.txt for the layout).
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run run-simulated test screenshots translations install format format-check clean
+.PHONY: all deps build run run-simulated test screenshots translations install package check-package format format-check clean
 
 all: build
 
@@ -47,6 +47,20 @@ translations: build
 
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# The Debian package of an optimised build: the install rules with prefix /usr,
+# made by CPack into build-release/tunbox-rpu-klt_<version>_<arch>.deb (the only
+# one there: an older version's package goes first).
+package: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --parallel $(JOBS)
+	@rm -f build-release/tunbox-rpu-klt_*.deb
+	@cd build-release && cpack -G DEB
+
+# Checks that package as a fresh machine gets it (lintian, validators, install,
+# a run by an ordinary user, removal); needs root or sudo. See scripts/check-package.
+check-package: package
+	@scripts/check-package
 
 format: deps
 	@clang-format -i $(FORMATTED)

@@ -11,10 +11,10 @@
 #include "link/FirmwareUpload.h"
 #include "link/LinkInit.h"
 #include "link/SimulatedUnit.h"
+#include "link/UnitPause.h"
 #include "model/WorkingImage.h"
-#include "ui/Dialogs.h"
-#include "ui/ExchangeRunner.h"
-#include "ui/UnitPause.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/ThreadedExchangeRunner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -117,16 +117,17 @@ struct Bench {
     double mandatedSum = 0;
     double worstGapMs = 0;
     int runs = 0;
-    ExchangeRunner runner{unit, dialogs,
-                          ExchangeRunner::Display{
-                              [this](int percent) { progress.setValue(percent); },
-                              [this](int id, int percent) {
-                                  status.showMessage(QStringLiteral("%1 %2").arg(id).arg(percent));
-                              }},
-                          [this](int ms) {
-                              mandatedMs += ms;
-                              WaitUnitPause(ms);
-                          }};
+    ThreadedExchangeRunner runner{
+        unit, dialogs,
+        ExchangeRunner::Display{[this](int percent) { progress.setValue(percent); },
+                                [this](int id, int percent) {
+                                    status.showMessage(
+                                        QStringLiteral("%1 %2").arg(id).arg(percent));
+                                }},
+        [this](int ms) {
+            mandatedMs += ms;
+            WaitUnitPause(ms);
+        }};
 };
 
 void BM_LinkInitialisation(benchmark::State& state) {
@@ -196,7 +197,7 @@ void BM_FirmwareFileIntoWorkingImage(benchmark::State& state) {
     view.setModel(&image);
     const QString& path = BenchFirmwarePath();
     bench.Measure(state, [&](Transport&, LinkHost&) {
-        FirmwareRead read = ReadFirmwareFile(path, FirmwareFamily::Receiver);
+        FirmwareRead read = ReadFirmwareFile(path, OperatingMode::Rpu);
         // The window's side of the click, timed with it.
         QMetaObject::invokeMethod(
             &image,

@@ -54,8 +54,7 @@ BENCHMARK(BM_PlainReadIntoByteVector);
 void BM_ReadFirmwareFile(benchmark::State& state) {
     const QString& path = BenchFirmwarePath();
     for (auto _ : state) {
-        tunbox::FirmwareRead read =
-            tunbox::ReadFirmwareFile(path, tunbox::FirmwareFamily::Receiver);
+        tunbox::FirmwareRead read = tunbox::ReadFirmwareFile(path, tunbox::OperatingMode::Rpu);
         if (read.result != tunbox::FirmwareReadResult::Ok) {
             state.SkipWithError("the firmware file was refused");
             break;

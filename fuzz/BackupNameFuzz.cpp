@@ -21,9 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList fields = text.split(u'|');
     if (fields.size() < 3)
         return 0;
-    const BackupMode mode = fields[0].size() % 3 == 0
-                                ? BackupMode::Rpu
-                                : (fields[0].size() % 3 == 1 ? BackupMode::Rtr : BackupMode::None);
+    const OperatingMode mode =
+        fields[0].size() % 3 == 0
+            ? OperatingMode::Rpu
+            : (fields[0].size() % 3 == 1 ? OperatingMode::Rtr : OperatingMode::None);
     const QString& module = fields[1];
     const QString& object = fields[2];
     const QString conf = fields.size() > 3 ? fields[3] : QStringLiteral("5");
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString name =
         SuggestedBackupName(mode, module, DateTag(QDate(2026, 12, 8)), object, conf) + ".rrg";
     const BackupNameParts back = ParseBackupFileName(name);
-    if (mode != BackupMode::None &&
+    if (mode != OperatingMode::None &&
         (back.mode != mode || back.moduleAddress != module || back.objectNumber != object))
         std::abort();
     return 0;

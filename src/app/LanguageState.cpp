@@ -1,11 +1,12 @@
 #include "app/LanguageState.h"
 
+#include "app/BuiltInMessages.h"
 #include "app/LanguageLocale.h"
 #include "app/LanguageModule.h"
+#include "app/MessageTableLoader.h"
 #include "app/ProgramPaths.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
@@ -65,8 +66,11 @@ void ApplyLocale(const QString& extension) {
         return;
     QLocale::setDefault(*locale);
     ApplyQtTranslations(*locale);
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setLayoutDirection(locale->textDirection());
+    // A graphical application lays its windows out in the language's direction;
+    // set through its property, so the language state needs no more than QtCore.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && application->metaObject()->indexOfProperty("layoutDirection") >= 0)
+        application->setProperty("layoutDirection", QVariant::fromValue(locale->textDirection()));
 }
 
 } // namespace
@@ -115,6 +119,15 @@ QString GetCurrentDefaultLocaleReg() {
 
 bool SetCurrentDefaultLocaleReg() {
     return SetDefaultLocaleReg(Program().executable, ActiveResourceExtension());
+}
+
+void ActivateLanguage(const QString& code) {
+    // "RU" names the built-in texts, which need no module: they are made active
+    // as such, so numbers and dates follow the Russian locale too instead of
+    // whatever locale the desktop happens to run in.
+    const QString builtIn = QString::fromLatin1(BuiltInLanguage);
+    SetNewResourceFile(code == builtIn ? QString() : code, {}, builtIn);
+    LoadMessageTable();
 }
 
 } // namespace tunbox

@@ -40,4 +40,10 @@ QString GetCurrentDefaultLocaleReg();
 // the program's own texts are in use).
 bool SetCurrentDefaultLocaleReg();
 
+// Makes code the interface language as start-up does: SetNewResourceFile for it
+// (no module, and the Russian locale, for BuiltInLanguage), then LoadMessageTable
+// for the recorded choice. Without program paths (tools, tests) nothing is
+// recorded, so the catalogue gets the built-in texts.
+void ActivateLanguage(const QString& code);
+
 } // namespace tunbox

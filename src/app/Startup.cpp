@@ -15,15 +15,6 @@ int RunProgram(int argc, char** argv, const MainWindowFactory& createMainWindow)
     return RunStartup(ProgramPaths::FromApplication(), createMainWindow);
 }
 
-void ActivateLanguage(const QString& code) {
-    // "RU" names the built-in texts, which need no module: they are made active
-    // as such, so numbers and dates follow the Russian locale too instead of
-    // whatever locale the desktop happens to run in.
-    const QString builtIn = QString::fromLatin1(BuiltInLanguage);
-    SetNewResourceFile(code == builtIn ? QString() : code, {}, builtIn);
-    LoadMessageTable();
-}
-
 int RunStartup(const ProgramPaths& paths, const MainWindowFactory& createMainWindow) {
     try {
         QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/LanguageState.h"
 #include "app/ProgramPaths.h"
 
 #include <QWidget>
@@ -28,11 +29,5 @@ int RunProgram(int argc, char** argv, const MainWindowFactory& createMainWindow)
 // An exception from any step is shown in the exception box and the result is 0;
 // otherwise the result is the event loop's.
 int RunStartup(const ProgramPaths& paths, const MainWindowFactory& createMainWindow);
-
-// Makes code the interface language as start-up does: SetNewResourceFile for it
-// (no module, and the Russian locale, for BuiltInLanguage), then LoadMessageTable
-// for the recorded choice. Without program paths (tools, tests) nothing is
-// recorded, so the catalogue gets the built-in texts.
-void ActivateLanguage(const QString& code);
 
 } // namespace tunbox

@@ -8,13 +8,19 @@ namespace {
 // Longest file name the file systems the program runs on take, in bytes.
 constexpr qsizetype MaxFileNameBytes = 255;
 
-const char* PrefixOf(BackupMode mode) {
+// Whether mode is one a backup can be made for.
+bool BackupModeChosen(OperatingMode mode) {
+    return mode == OperatingMode::Rpu || mode == OperatingMode::Rtr;
+}
+
+const char* PrefixOf(OperatingMode mode) {
     switch (mode) {
-    case BackupMode::Rpu:
+    case OperatingMode::Rpu:
         return RpuFilePrefix;
-    case BackupMode::Rtr:
+    case OperatingMode::Rtr:
         return RtrFilePrefix;
-    case BackupMode::None:
+    case OperatingMode::Mro:
+    case OperatingMode::None:
         break;
     }
     return "";
@@ -44,15 +50,15 @@ struct AddressRange {
     int last;
 };
 
-AddressRange RangeOf(BackupMode mode) {
-    return mode == BackupMode::Rpu ? AddressRange{1, 4} : AddressRange{5, 196};
+AddressRange RangeOf(OperatingMode mode) {
+    return mode == OperatingMode::Rpu ? AddressRange{1, 4} : AddressRange{5, 196};
 }
 
 } // namespace
 
-QStringList ModuleAddressList(BackupMode mode) {
+QStringList ModuleAddressList(OperatingMode mode) {
     QStringList list;
-    if (mode == BackupMode::None)
+    if (!BackupModeChosen(mode))
         return list;
     const AddressRange range = RangeOf(mode);
     for (int a = range.first; a <= range.last; ++a)
@@ -60,8 +66,8 @@ QStringList ModuleAddressList(BackupMode mode) {
     return list;
 }
 
-bool ModuleAddressAllowed(BackupMode mode, const QString& text) {
-    if (text.isEmpty() || mode == BackupMode::None)
+bool ModuleAddressAllowed(OperatingMode mode, const QString& text) {
+    if (text.isEmpty() || !BackupModeChosen(mode))
         return true;
     const int value = ParseDecimalLine(text).value_or(-1);
     const AddressRange range = RangeOf(mode);
@@ -72,21 +78,22 @@ QString DateTag(const QDate& date) {
     return u'_' + date.toString(QStringLiteral("ddMMyy")) + u'_';
 }
 
-QString SuggestedBackupName(BackupMode mode, const QString& moduleAddress, const QString& dateTag,
-                            const QString& objectNumber, const QString& confCode) {
+QString SuggestedBackupName(OperatingMode mode, const QString& moduleAddress,
+                            const QString& dateTag, const QString& objectNumber,
+                            const QString& confCode) {
     QString name;
-    if (mode != BackupMode::None)
+    if (BackupModeChosen(mode))
         name = QLatin1String(PrefixOf(mode)) + moduleAddress + dateTag +
                QLatin1String(ObjectFilePrefix) + objectNumber;
     return name + QLatin1String(ConfTag) + confCode;
 }
 
-BackupNameCheck CheckBackupName(BackupMode mode, const QString& moduleAddress,
+BackupNameCheck CheckBackupName(OperatingMode mode, const QString& moduleAddress,
                                 const QString& dateTag, const QString& objectNumber,
                                 const QString& confCode) {
     if (moduleAddress.isEmpty() || objectNumber.isEmpty())
         return BackupNameCheck::MissingField;
-    if (mode != BackupMode::None) {
+    if (BackupModeChosen(mode)) {
         if (!FitsInName(objectNumber))
             return BackupNameCheck::BadObjectNumber;
         if (!FitsInName(moduleAddress))
@@ -96,7 +103,7 @@ BackupNameCheck CheckBackupName(BackupMode mode, const QString& moduleAddress,
         return BackupNameCheck::BadConfCode;
     const QString name = SuggestedBackupName(mode, moduleAddress, dateTag, objectNumber, confCode) +
                          u'.' + QLatin1String(BackupFileSuffix);
-    if (mode != BackupMode::None) {
+    if (BackupModeChosen(mode)) {
         // A module address ending in "object" makes the name's first "object_"
         // start inside the address; reading the name back is the sure test.
         const BackupNameParts back = ParseBackupFileName(name);
@@ -118,12 +125,12 @@ BackupNameParts ParseBackupFileName(const QString& fileName) {
     qsizetype prefixAt = -1;
     const qsizetype rpuAt = fileName.indexOf(QLatin1String(RpuFilePrefix), 0, Qt::CaseInsensitive);
     if (rpuAt >= 0) {
-        parts.mode = BackupMode::Rpu;
+        parts.mode = OperatingMode::Rpu;
         prefixAt = rpuAt;
     }
     const qsizetype rtrAt = fileName.indexOf(QLatin1String(RtrFilePrefix), 0, Qt::CaseInsensitive);
     if (rtrAt >= 0) {
-        parts.mode = BackupMode::Rtr;
+        parts.mode = OperatingMode::Rtr;
         prefixAt = rtrAt;
     }
     if (prefixAt >= 0)
@@ -142,8 +149,8 @@ BackupNameParts ParseBackupFileName(const QString& fileName) {
     return parts;
 }
 
-QString BackupOpenPattern(BackupMode mode) {
-    if (mode == BackupMode::None)
+QString BackupOpenPattern(OperatingMode mode) {
+    if (!BackupModeChosen(mode))
         return {};
     return QLatin1String(PrefixOf(mode)) + u'*';
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/OperatingMode.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -15,21 +17,18 @@ inline constexpr char ObjectFilePrefix[] = "object_";
 inline constexpr char ConfTag[] = "_conf_";
 inline constexpr char BackupFileSuffix[] = "rrg";
 
-// The mode in the system a backup is for: the index of RPU_RTRRadioGr.
-enum class BackupMode {
-    None = -1,
-    Rpu = 0, // "РПУ": module addresses 1..4
-    Rtr = 1, // "РТР": module addresses 5..196
-};
+// A backup is made for the unit's operating mode in the system, chosen with
+// RPU_RTRRadioGr: Rpu ("РПУ", module addresses 1..4) or Rtr ("РТР", module
+// addresses 5..196). Any other mode counts as no mode chosen.
 
 // The module address list of mode: "1".."4" for Rpu, "5".."196" for Rtr, none
-// for None.
-QStringList ModuleAddressList(BackupMode mode);
+// for any other mode.
+QStringList ModuleAddressList(OperatingMode mode);
 
 // Whether a module address typed for mode is allowed when the field is left: an
 // empty text (nothing to check), any text while no mode is chosen, else an integer
 // within the mode's range (text that is no integer counts as -1).
-bool ModuleAddressAllowed(BackupMode mode, const QString& text);
+bool ModuleAddressAllowed(OperatingMode mode, const QString& text);
 
 // "_" + ddmmyy + "_" of date: 31 January 2027 gives "_310127_". Built from the
 // digits directly, so whatever the user's date format the tag is safe in a name.
@@ -38,8 +37,9 @@ QString DateTag(const QDate& date);
 // The name a save suggests, without extension: mode prefix, module address,
 // DateTag, "object_" and the object number, then "_conf_" and the configuration
 // code. Without a mode only "_conf_" and the code.
-QString SuggestedBackupName(BackupMode mode, const QString& moduleAddress, const QString& dateTag,
-                            const QString& objectNumber, const QString& confCode);
+QString SuggestedBackupName(OperatingMode mode, const QString& moduleAddress,
+                            const QString& dateTag, const QString& objectNumber,
+                            const QString& confCode);
 
 // Whether the identification can go into a backup file name and be read back
 // from it. The number of each value is its message id.
@@ -57,16 +57,16 @@ enum class BackupNameCheck {
 // object number, the module address, the configuration code, that the name reads
 // back as these fields, and the length of the whole name. Ok guarantees that
 // ParseBackupFileName gives the mode, module address and object number back.
-BackupNameCheck CheckBackupName(BackupMode mode, const QString& moduleAddress,
+BackupNameCheck CheckBackupName(OperatingMode mode, const QString& moduleAddress,
                                 const QString& dateTag, const QString& objectNumber,
                                 const QString& confCode);
 
 // What a file name tells about its backup.
 struct BackupNameParts {
-    BackupMode mode = BackupMode::None; // None: the name has neither prefix
-    QString moduleAddress;              // empty without a prefix
-    QString objectNumber;               // empty without "object_"
-    QString confCode;                   // empty without "_conf_"
+    OperatingMode mode = OperatingMode::None; // None: the name has neither prefix
+    QString moduleAddress;                    // empty without a prefix
+    QString objectNumber;                     // empty without "object_"
+    QString confCode;                         // empty without "_conf_"
 
     bool operator==(const BackupNameParts&) const = default;
 };
@@ -82,6 +82,6 @@ BackupNameParts ParseBackupFileName(const QString& fileName);
 
 // The file name pattern an open dialog shows for mode: "klt_rpu_*", "klt_rtr_*",
 // or empty for no mode.
-QString BackupOpenPattern(BackupMode mode);
+QString BackupOpenPattern(OperatingMode mode);
 
 } // namespace tunbox

@@ -28,19 +28,19 @@ FileDialogSetup BackupDialog(int titleId, const QString& name) {
 
 } // namespace
 
-QString SuggestedSettingsName(bool demoMode, int deviceMode, const ModeButtons& buttons) {
+QString SuggestedSettingsName(bool demoMode, int deviceMode, OperatingMode chosen) {
     QString name;
     if (demoMode) {
-        if (buttons.rpu)
+        if (chosen == OperatingMode::Rpu)
             name = QStringLiteral("klt_rpu_auto");
-        else if (buttons.rtr)
+        else if (chosen == OperatingMode::Rtr)
             name = QStringLiteral("klt_rtr");
-        if (buttons.mro)
+        else if (chosen == OperatingMode::Mro)
             name = QStringLiteral("klt_mro");
     } else if (deviceMode == DeviceModeReceiver) {
-        if (buttons.rpu)
+        if (chosen == OperatingMode::Rpu)
             name = QStringLiteral("klt_rpu_auto");
-        else if (buttons.rtr)
+        else if (chosen == OperatingMode::Rtr)
             name = QStringLiteral("klt_rtr");
     } else if (deviceMode == DeviceModeRelayModule) {
         name = QStringLiteral("klt_mro");
@@ -60,11 +60,11 @@ FileDialogSetup BackupSaveDialog(const QString& suggestedName) {
     return BackupDialog(BackupSaveTitleId, suggestedName);
 }
 
-FileDialogSetup BackupLoadDialog(BackupMode mode) {
+FileDialogSetup BackupLoadDialog(OperatingMode mode) {
     return BackupDialog(BackupLoadTitleId, BackupOpenPattern(mode));
 }
 
-FileDialogSetup BackupDeleteDialog(BackupMode mode) {
+FileDialogSetup BackupDeleteDialog(OperatingMode mode) {
     return BackupDialog(BackupDeleteTitleId, BackupOpenPattern(mode));
 }
 

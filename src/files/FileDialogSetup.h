@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/BackupFileName.h"
-#include "files/ModeButtons.h"
+#include "model/OperatingMode.h"
 
 #include <QString>
 
@@ -24,12 +24,12 @@ inline constexpr char SettingsFolderName[] = "conf";
 inline constexpr char BackupFolderName[] = "reg";
 inline constexpr char SettingsFileSuffix[] = "cfg";
 
-// The name a settings save suggests. In demo mode the mode buttons decide: RPU_rb
-// "klt_rpu_auto", RTR_rb "klt_rtr", MRO_rb "klt_mro". Connected, the unit's kind
-// decides: DeviceMode 0 with RPU_rb "klt_rpu_auto", with RTR_rb "klt_rtr";
+// The name a settings save suggests. In demo mode the chosen operating mode
+// decides: Rpu "klt_rpu_auto", Rtr "klt_rtr", Mro "klt_mro". Connected, the unit's
+// kind decides: DeviceMode 0 with Rpu chosen "klt_rpu_auto", with Rtr "klt_rtr";
 // DeviceMode 1 "klt_mro". Empty when none of these applies (the dialog then keeps
 // the name it had).
-QString SuggestedSettingsName(bool demoMode, int deviceMode, const ModeButtons& buttons);
+QString SuggestedSettingsName(bool demoMode, int deviceMode, OperatingMode chosen);
 
 // "Сохранить" on a settings page: title 10044, filter 10036, suffix "cfg", "conf".
 FileDialogSetup SettingsSaveDialog(const QString& suggestedName);
@@ -41,8 +41,8 @@ FileDialogSetup SettingsLoadDialog();
 FileDialogSetup BackupSaveDialog(const QString& suggestedName);
 // "Загрузить" on the backup page: title 10032, filter 10027, suffix "rrg", "reg",
 // name BackupOpenPattern(mode).
-FileDialogSetup BackupLoadDialog(BackupMode mode);
+FileDialogSetup BackupLoadDialog(OperatingMode mode);
 // "Удалить" on the backup page: as loading, with title 10026.
-FileDialogSetup BackupDeleteDialog(BackupMode mode);
+FileDialogSetup BackupDeleteDialog(OperatingMode mode);
 
 } // namespace tunbox

@@ -46,21 +46,14 @@ bool ListedBefore(const QString& a, const QString& b) {
 
 } // namespace
 
-FirmwareFamily FirmwareFamilyFor(const ModeButtons& buttons) {
-    if (buttons.rpu || buttons.rtr)
-        return FirmwareFamily::Receiver;
-    if (buttons.mro)
-        return FirmwareFamily::RelayModule;
-    return FirmwareFamily::None;
-}
-
-QString FirmwareNamePart(FirmwareFamily family) {
-    switch (family) {
-    case FirmwareFamily::Receiver:
+QString FirmwareNamePart(OperatingMode mode) {
+    switch (mode) {
+    case OperatingMode::Rpu:
+    case OperatingMode::Rtr:
         return QStringLiteral("klt-rpu");
-    case FirmwareFamily::RelayModule:
+    case OperatingMode::Mro:
         return QStringLiteral("klt-mro");
-    case FirmwareFamily::None:
+    case OperatingMode::None:
         break;
     }
     return {};
@@ -98,10 +91,10 @@ QString FirmwareFolder(const QString& programDir) {
     return FindSubfolder(programDir, QStringLiteral("base"));
 }
 
-FirmwareScan ScanFirmwareFolder(const QString& folder, FirmwareFamily family, int deviceMode,
+FirmwareScan ScanFirmwareFolder(const QString& folder, OperatingMode mode, int deviceMode,
                                 int deviceVersion) {
     FirmwareScan scan;
-    const QString part = FirmwareNamePart(family);
+    const QString part = FirmwareNamePart(mode);
     if (part.isEmpty())
         return scan;
     const QStringList all = QDir(folder).entryList(
@@ -117,7 +110,7 @@ FirmwareScan ScanFirmwareFolder(const QString& folder, FirmwareFamily family, in
     scan.candidateVersion = NameVersion(scan.candidate);
     if (!scan.candidateVersion)
         scan.result = FirmwareScanResult::VersionUnreadable;
-    else if (*scan.candidateVersion > deviceVersion && static_cast<int>(family) == deviceMode)
+    else if (*scan.candidateVersion > deviceVersion && FirmwareFamilyOf(mode) == deviceMode)
         scan.result = FirmwareScanResult::UpdateOffered;
     return scan;
 }

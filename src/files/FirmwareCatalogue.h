@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/ModeButtons.h"
+#include "model/OperatingMode.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,18 +13,10 @@ namespace tunbox {
 // The firmware files kept in the folder "base" of the program's folder, and which
 // of them is offered as an update.
 
-// Which firmware the checked mode button asks for; the value is the CatalogueMode
-// it sets, numbered as DeviceMode.
-enum class FirmwareFamily {
-    None = -1,       // no mode button checked: nothing matches, CatalogueMode keeps its value
-    Receiver = 0,    // RPU_rb or RTR_rb: files named with "klt-rpu"
-    RelayModule = 1, // MRO_rb: files named with "klt-mro"
-};
-
-FirmwareFamily FirmwareFamilyFor(const ModeButtons& buttons);
-
-// The name part that marks a file of family ("klt-rpu", "klt-mro"; empty for None).
-QString FirmwareNamePart(FirmwareFamily family);
+// Which firmware files an operating mode lists: its firmware family's
+// (FirmwareFamilyOf). The name part that marks them: "klt-rpu" for Rpu and Rtr,
+// "klt-mro" for Mro; empty for None, which matches nothing.
+QString FirmwareNamePart(OperatingMode mode);
 
 // The number all digits of name form, taken in order and joined: klt-rpu_10_5.bin
 // gives 105. None when name has no digit or the number exceeds a signed 32-bit
@@ -55,10 +47,11 @@ struct FirmwareScan {
     std::optional<qint32> candidateVersion;
 };
 
-// Lists folder for family and decides whether the candidate is offered: its name
-// version greater than deviceVersion and family the same kind as deviceMode. Only
+// Lists folder for mode and decides whether the candidate is offered: its name
+// version greater than deviceVersion and mode's firmware family the unit's kind
+// (deviceMode). Only
 // the candidate is examined. A missing folder lists nothing.
-FirmwareScan ScanFirmwareFolder(const QString& folder, FirmwareFamily family, int deviceMode,
+FirmwareScan ScanFirmwareFolder(const QString& folder, OperatingMode mode, int deviceMode,
                                 int deviceVersion);
 
 } // namespace tunbox

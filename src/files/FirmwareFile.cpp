@@ -20,21 +20,22 @@ bool FirmwareSizeFits(qint64 size) {
            (size - SingleBytes) % FirmwarePacketSize == 0;
 }
 
-QString FormatFirmwareVersion(unsigned v, FirmwareFamily family) {
-    switch (family) {
-    case FirmwareFamily::Receiver:
+QString FormatFirmwareVersion(unsigned v, OperatingMode mode) {
+    switch (mode) {
+    case OperatingMode::Rpu:
+    case OperatingMode::Rtr:
         return QString::number(v / 10) + u'_' + QString::number(v % 10);
-    case FirmwareFamily::RelayModule:
+    case OperatingMode::Mro:
         if (v < 100)
             return QString::number(v / 10) + u'_' + QString::number(v % 10);
         return QString::number(v / 100) + u'_' + QString::number(v % 10);
-    case FirmwareFamily::None:
+    case OperatingMode::None:
         break;
     }
     return {};
 }
 
-FirmwareRead ReadFirmwareFile(const QString& path, FirmwareFamily family) {
+FirmwareRead ReadFirmwareFile(const QString& path, OperatingMode mode) {
     FirmwareRead read;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -69,11 +70,11 @@ FirmwareRead ReadFirmwareFile(const QString& path, FirmwareFamily family) {
         read.result = FirmwareReadResult::WrongType;
         return read;
     }
-    if (family == FirmwareFamily::Receiver)
+    if (FirmwareFamilyOf(mode) == 0)
         read.details.typeTextId = ReceiverTypeTextId;
-    else if (family == FirmwareFamily::RelayModule)
+    else if (FirmwareFamilyOf(mode) == 1)
         read.details.typeTextId = RelayModuleTypeTextId;
-    read.details.versionText = FormatFirmwareVersion(bytes[3], family);
+    read.details.versionText = FormatFirmwareVersion(bytes[3], mode);
 
     bytes.pop_back();
     read.image = std::move(bytes);

@@ -27,7 +27,7 @@ bool FirmwareSizeFits(qint64 size);
 // The version text of a file's version byte v: "v div 10" "_" "v mod 10" for
 // receiver firmware (105 gives "10_5"); the same for relay-module firmware below
 // 100, "v div 100" "_" "v mod 10" from 100 on (123 gives "1_3"); empty for None.
-QString FormatFirmwareVersion(unsigned v, FirmwareFamily family);
+QString FormatFirmwareVersion(unsigned v, OperatingMode mode);
 
 // Catalogue ids of the refusals: BadFormat goes to the status line, then to a box
 // titled 10013; WrongType to such a box, then to the status line.
@@ -59,12 +59,12 @@ struct FirmwareRead {
     std::vector<std::uint8_t> image;
 };
 
-// Checks and reads one firmware file for the family of the checked mode button.
+// Checks and reads one firmware file for the operating mode chosen on the main page.
 // In order: the file opens (else Unreadable); a size above MaxFirmwareFileSize is
 // refused as BadFormat before anything is read; the whole file is read (else
 // Unreadable); bytes 0 and 1 must be 0x55 and the size 10 + 64n (else BadFormat);
 // the name, size and date are filled in; byte 2 must be 0x12 (else WrongType);
 // then the type text and version. Only Ok carries the image.
-FirmwareRead ReadFirmwareFile(const QString& path, FirmwareFamily family);
+FirmwareRead ReadFirmwareFile(const QString& path, OperatingMode mode);
 
 } // namespace tunbox

@@ -61,9 +61,9 @@ struct LibusbTransport::Impl {
     unsigned readTimeout = ReadTimeoutMs; // of the read being served
     UsbReceiveBuffer received{[this](std::vector<std::uint8_t>& bytes) { return Receive(bytes); }};
 
-    bool EnsureContext();
+    bool EnsureContext(std::string& error);
     bool LookForUnits();
-    unsigned CountUnits(libusb_device** single);
+    unsigned CountUnits(libusb_device** single, std::string& error);
     int OpenPipes(libusb_device* device);
     bool FindEndpoints(libusb_device* device, int& interfaceNumber, int& altSetting);
     void Close();
@@ -75,27 +75,31 @@ struct LibusbTransport::Impl {
     void StartRead();
 };
 
-bool LibusbTransport::Impl::EnsureContext() {
-    // Tried again on every open: USB access that could not start once (no
-    // USB file system yet, for example) may start later.
+// `error` receives the reason when USB access cannot start.
+bool LibusbTransport::Impl::EnsureContext(std::string& error) {
+    // Tried again on every look at the bus: USB access that could not start
+    // once (no USB file system yet, for example) may start later.
     if (context == nullptr) {
         const int rc = libusb_init(&context);
         if (rc != LIBUSB_SUCCESS) {
             context = nullptr;
-            openError = std::string("cannot start USB access: ") + libusb_strerror(rc);
+            error = std::string("cannot start USB access: ") + libusb_strerror(rc);
         }
     }
     return context != nullptr;
 }
 
-// Counts the devices whose ids are in the list; when there is exactly one,
-// `single` receives it with a reference the caller must drop.
-unsigned LibusbTransport::Impl::CountUnits(libusb_device** single) {
-    *single = nullptr;
+// Counts the devices whose ids are in the list, opening none; when there is
+// exactly one and `single` is not null, it receives that device with a
+// reference the caller must drop. `error` receives the reason when the
+// devices cannot be listed.
+unsigned LibusbTransport::Impl::CountUnits(libusb_device** single, std::string& error) {
+    if (single != nullptr)
+        *single = nullptr;
     libusb_device** list = nullptr;
     const ssize_t total = libusb_get_device_list(context, &list);
     if (total < 0) {
-        openError =
+        error =
             std::string("cannot list the USB devices: ") + libusb_strerror(static_cast<int>(total));
         return 0;
     }
@@ -111,7 +115,7 @@ unsigned LibusbTransport::Impl::CountUnits(libusb_device** single) {
             match = list[i];
         }
     }
-    if (count == 1)
+    if (count == 1 && single != nullptr)
         *single = libusb_ref_device(match);
     libusb_free_device_list(list, 1);
     return count;
@@ -297,10 +301,10 @@ LibusbTransport::~LibusbTransport() {
 bool LibusbTransport::Impl::LookForUnits() {
     openError.clear();
     deviceCount = 0;
-    if (!EnsureContext())
+    if (!EnsureContext(openError))
         return true;
     libusb_device* unit = nullptr;
-    deviceCount = CountUnits(&unit);
+    deviceCount = CountUnits(&unit, openError);
     if (deviceCount >= 2) {
         Close();
         return true;
@@ -375,6 +379,15 @@ void LibusbTransport::FlushReadPipe() {
 
 unsigned LibusbTransport::DeviceCount() const {
     return impl_->deviceCount;
+}
+
+unsigned LibusbTransport::PresentUnits() {
+    // Why the bus could not be looked at is no news about the last open, so
+    // OpenErrorText stays as it was.
+    std::string ignored;
+    if (!impl_->EnsureContext(ignored))
+        return 0;
+    return impl_->CountUnits(nullptr, ignored);
 }
 
 std::string LibusbTransport::OpenErrorText() const {

@@ -45,6 +45,9 @@ class LibusbTransport final : public Transport {
     void FlushWritePipe() override;
     void FlushReadPipe() override;
     unsigned DeviceCount() const override;
+    // Enumerates the devices with the configured ids and opens none; 0 when
+    // USB access cannot start or the devices cannot be listed.
+    unsigned PresentUnits() override;
     // Besides the system's reason why the single unit found could not be
     // opened, also says why no unit could be looked for at all (USB access
     // could not start, the device list could not be read); DeviceCount is 0

@@ -2,6 +2,7 @@
 
 #include "link/BlockTransfer.h"
 #include "link/Crc16.h"
+#include "link/UnitMemoryFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +10,8 @@
 #include <utility>
 
 namespace tunbox {
+
+static_assert(SimulatedUnit::MemorySize == UnitMemoryFileSize);
 
 namespace {
 
@@ -18,7 +21,9 @@ void Sleep(unsigned ms) {
 
 } // namespace
 
-SimulatedUnit::SimulatedUnit(std::uint8_t version) : version_(version), verdictWait_(Sleep) {}
+SimulatedUnit::SimulatedUnit(std::uint8_t version)
+    : version_(version), verdictWait_(Sleep), clock_(std::chrono::steady_clock::now),
+      created_(clock_()) {}
 
 SimulatedUnit::SimulatedUnit(std::uint8_t version, std::span<const std::uint8_t> settings)
     : SimulatedUnit(version) {
@@ -29,10 +34,41 @@ SimulatedUnit::SimulatedUnit(std::uint8_t version, std::span<const std::uint8_t>
     std::copy_n(settings.begin(), std::min(settings.size(), BlockLength), settingsBlock);
 }
 
-// Counts one transport call; false once the cable is pulled.
+void SimulatedUnit::ApplyOptions(const SimulatedFaults& faults) {
+    faults_ = faults;
+    if (faults_.memoryFileContents) {
+        memory_ = faults_.memoryFileContents->memory;
+        version_ = faults_.memoryFileContents->version.value_or(version_);
+    }
+    for (const SettingsByte& byte : faults_.settingsBytes)
+        memory_[SettingsBlockAddress * BlockLength + byte.index] = byte.value;
+}
+
+void SimulatedUnit::SetClock(Clock clock) {
+    clock_ = std::move(clock);
+    created_ = clock_();
+}
+
+bool SimulatedUnit::OnBus() const {
+    if (faults_.unplugAfterCall && transportCalls_ >= *faults_.unplugAfterCall)
+        return false;
+    if (!faults_.plugAtMs && !faults_.unplugAtMs)
+        return true;
+    const auto age =
+        std::chrono::duration_cast<std::chrono::milliseconds>(clock_() - created_).count();
+    return (!faults_.plugAtMs || age >= *faults_.plugAtMs) &&
+           (!faults_.unplugAtMs || age < *faults_.unplugAtMs);
+}
+
+// Counts one transport call; false when the unit is off the bus.
 bool SimulatedUnit::Plugged() {
+    const bool onBus = OnBus();
     ++transportCalls_;
-    return !faults_.unplugAfterCall || transportCalls_ <= *faults_.unplugAfterCall;
+    return onBus;
+}
+
+unsigned SimulatedUnit::PresentUnits() {
+    return OnBus() ? faults_.unitCount : 0;
 }
 
 bool SimulatedUnit::OpenUnit() {
@@ -203,8 +239,11 @@ void SimulatedUnit::FinishBlockWrite() {
                         blockStart_ + blockCount_ <= BlockCount;
     std::uint8_t status = intact ? faults_.answerStatus : 1;
     if (status == 0) {
-        std::copy(stream.begin() + 2, stream.begin() + 2 + static_cast<std::ptrdiff_t>(n),
-                  memory_.begin() + static_cast<std::ptrdiff_t>(blockStart_ * BlockLength));
+        const auto at = memory_.begin() + static_cast<std::ptrdiff_t>(blockStart_ * BlockLength);
+        std::copy(stream.begin() + 2, stream.begin() + 2 + static_cast<std::ptrdiff_t>(n), at);
+        if (faults_.corruptWriteByte && *faults_.corruptWriteByte < n)
+            ++at[static_cast<std::ptrdiff_t>(*faults_.corruptWriteByte)];
+        SaveMemory();
     }
     Answer(CmdWriteBlocks, status);
     verdictDue_ = true;
@@ -213,10 +252,21 @@ void SimulatedUnit::FinishBlockWrite() {
 void SimulatedUnit::FinishFirmware() {
     state_ = State::Command;
     received_.clear();
-    if (faults_.answerStatus == 0)
-        version_ = firmwareVersion_;
+    if (faults_.answerStatus == 0) {
+        version_ = faults_.reportVersion.value_or(firmwareVersion_);
+        if (faults_.wipeOnUpload)
+            memory_.fill(0xFF);
+        SaveMemory();
+    }
     Answer(CmdFirmware, faults_.answerStatus);
     verdictDue_ = true;
+}
+
+void SimulatedUnit::SaveMemory() {
+    // A file that cannot be written leaves the unit working from memory; the
+    // file keeps what it held.
+    if (!faults_.memoryFile.empty())
+        WriteUnitMemoryFile(faults_.memoryFile, memory_, version_);
 }
 
 void SimulatedUnit::Answer(std::uint8_t command, std::uint8_t value) {

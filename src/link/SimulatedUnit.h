@@ -5,6 +5,7 @@
 #include "link/Transport.h"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -18,7 +19,9 @@ namespace tunbox {
 // its firmware version, ignores link breaks, serves and stores 8 blocks of 256
 // bytes (registration memory at block 0, settings block at block 7), checks the
 // mark and CRC of the data it is sent, and takes firmware images: after an
-// accepted upload it reports byte 3 of the image as its version.
+// accepted upload it reports byte 3 of the image as its version. With a memory
+// file among its options it saves its memory and version there after every
+// block write and upload it accepts.
 //
 // Everything it is sent is handled at once, so a read fails when no answer is
 // waiting (where a real unit would time out) instead of blocking. The one
@@ -50,6 +53,15 @@ class SimulatedUnit final : public Transport {
     void FlushWritePipe() override;
     void FlushReadPipe() override;
     unsigned DeviceCount() const override;
+    // The units on the bus now: unitCount, or 0 while the unit is off the bus
+    // (cable pulled after unplugAfterCall calls, or outside the plugAtMs ..
+    // unplugAtMs window). Counts as no transport call.
+    unsigned PresentUnits() override;
+
+    // Takes `faults` as Faults() and loads the starting contents they carry:
+    // the memory file's memory and version (when the file had one), then the
+    // settings bytes.
+    void ApplyOptions(const SimulatedFaults& faults);
 
     // How the unit waits before a slow verdict (SimulatedFaults::verdictDelayMs).
     // By default the calling thread sleeps: the program runs its exchanges
@@ -57,6 +69,12 @@ class SimulatedUnit final : public Transport {
     // Tests and the trace tool put their own wait here.
     using Wait = std::function<void(unsigned ms)>;
     void SetVerdictWait(Wait wait) { verdictWait_ = std::move(wait); }
+
+    // The clock that plugAtMs and unplugAtMs are measured on; the steady
+    // clock by default. Setting one starts the unit's life over at that
+    // clock's present time, so a test moves the clock instead of sleeping.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void SetClock(Clock clock);
 
     SimulatedFaults& Faults() { return faults_; }
     std::uint8_t Version() const { return version_; }
@@ -72,6 +90,7 @@ class SimulatedUnit final : public Transport {
   private:
     enum class State { Command, BlockData, Firmware };
 
+    bool OnBus() const;
     bool Plugged();
     bool CountWrite();
     bool CountRead();
@@ -81,6 +100,7 @@ class SimulatedUnit final : public Transport {
     void FinishFirmware();
     void Answer(std::uint8_t command, std::uint8_t value);
     void ResetReceiver();
+    void SaveMemory();
 
     std::uint8_t version_;
     SimulatedFaults faults_;
@@ -100,6 +120,8 @@ class SimulatedUnit final : public Transport {
     std::deque<std::uint8_t> outgoing_; // answer bytes waiting to be read
     bool verdictDue_ = false;           // a verdict is decided but not yet asked for
     Wait verdictWait_;
+    Clock clock_;
+    std::chrono::steady_clock::time_point created_;
 };
 
 } // namespace tunbox

@@ -31,6 +31,11 @@ class Transport {
     virtual void FlushReadPipe() = 0;
     // Units found by the last OpenUnit.
     virtual unsigned DeviceCount() const = 0;
+    // Units on the bus now, counted without opening any and without touching
+    // the pipes of an open unit, so that the bus can be followed between
+    // exchanges. Backends count for themselves; a stand-in that knows no bus
+    // reports what its last OpenUnit found.
+    virtual unsigned PresentUnits() { return DeviceCount(); }
 
     // The system's explanation of why the last OpenUnit could not open the pipes
     // of the single unit it found (for example missing permission); empty when

@@ -50,7 +50,7 @@ std::unique_ptr<Transport> CreateTransport(const char* simulatedUnit, const char
     if (simulatedUnit != nullptr) {
         if (const auto request = ParseSimulatedUnit(simulatedUnit, warnings)) {
             auto unit = std::make_unique<SimulatedUnit>(request->version, simulatedSettings);
-            unit->Faults() = request->faults;
+            unit->ApplyOptions(request->faults);
             return unit;
         }
     }

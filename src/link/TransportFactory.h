@@ -15,7 +15,8 @@ namespace tunbox {
 // What TUNBOX_SIMULATED_UNIT asks for: "VERSION[,FAULT...]", the firmware
 // version in decimal (0..255) followed by fault options separated by commas,
 // each "name" or "name=value" as listed beside SimulatedFaults (for example
-// "104,units=2" or "104,fail-read=40,bad-crc").
+// "104,units=2", "104,fail-read=40,bad-crc" or "104,memory=/tmp/unit.txt").
+// A value runs to the next comma, so a memory file's path holds none.
 struct SimulatedUnitRequest {
     std::uint8_t version = 0;
     SimulatedFaults faults;

@@ -21,6 +21,8 @@ struct UnitIdentity {
     int DeviceMode = DeviceModeNone;
     // Catalogue id of the unit's type text; 0 when no unit is known.
     int TypeTextId = 0;
+
+    bool operator==(const UnitIdentity&) const = default;
 };
 
 // Kind and type text for a firmware version: below 40 relay module (10006),

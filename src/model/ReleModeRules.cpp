@@ -38,7 +38,8 @@ constexpr ModeRow ModeTable[] = {
 };
 
 bool MinuteListSelectable(const UnitContext& c) {
-    return c.demoMode || (c.deviceMode == 0 && c.rtrChecked) || c.deviceMode == 1;
+    return c.demoMode || (c.deviceMode == 0 && c.chosenMode == OperatingMode::Rtr) ||
+           c.deviceMode == 1;
 }
 
 } // namespace

@@ -19,7 +19,7 @@ void SetEventChecks(PageState& page, int output, bool checked);
 // inversion. A mode outside 0..6 changes nothing. Running it twice gives the
 // same state as running it once. In mode 3 ("Звуковой") the minute duration list
 // is selectable (index 0) only when context.demoMode, or deviceMode 0 with
-// rtrChecked, or deviceMode 1; otherwise it stays disabled with no selection.
+// RTR chosen (context.chosenMode), or deviceMode 1; otherwise it stays disabled with no selection.
 void ApplyReleWorkMode(PageState& page, int output, const UnitContext& context);
 
 } // namespace tunbox

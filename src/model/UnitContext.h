@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/OperatingMode.h"
+
 namespace tunbox {
 
 // What the mode rules read from outside the settings pages.
@@ -7,7 +9,8 @@ struct UnitContext {
     bool demoMode = false; // DemoMode: the window works without a unit
     int deviceMode =
         -1; // DeviceMode: -1 none, 0 receiver/repeater, 1 relay module, 2 partner receiver
-    bool rtrChecked = false; // whether RTR_rb ("Ретранслятор + модуль реле (РТР)") is checked
+    // The operating mode chosen on the main page (RPU_rb, RTR_rb, MRO_rb).
+    OperatingMode chosenMode = OperatingMode::None;
 };
 
 } // namespace tunbox

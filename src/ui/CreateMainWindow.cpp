@@ -2,7 +2,7 @@
 #include "link/TransportFactory.h"
 #include "model/FactoryDefaults.h"
 #include "ui/MainWindow.h"
-#include "ui/QtDialogs.h"
+#include "ui/common/QtDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>

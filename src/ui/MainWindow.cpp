@@ -1,21 +1,26 @@
 #include "ui/MainWindow.h"
 
 #include "app/MessageTable.h"
-#include "link/Transport.h"
 #include "model/MessageText.h"
-#include "model/WorkingImage.h"
-#include "ui/BackupPage.h"
-#include "ui/BottomStrip.h"
-#include "ui/CommandColumn.h"
-#include "ui/Dialogs.h"
-#include "ui/ExchangeRunner.h"
-#include "ui/ExitOnBadData.h"
-#include "ui/LogoPicture.h"
-#include "ui/MainPage.h"
-#include "ui/PageControl.h"
-#include "ui/WelcomeArea.h"
-#include "ui/Workflows.h"
+#include "session/Session.h"
+#include "ui/backup/BackupController.h"
+#include "ui/backup/BackupPage.h"
+#include "ui/commands/CommandColumn.h"
+#include "ui/commands/CommandController.h"
+#include "ui/common/BottomStrip.h"
+#include "ui/common/Dialogs.h"
+#include "ui/common/ExitOnBadData.h"
+#include "ui/common/PageControl.h"
+#include "ui/common/ThreadedExchangeRunner.h"
+#include "ui/common/WindowPrompts.h"
+#include "ui/connection/ConnectionController.h"
+#include "ui/firmware/FirmwareController.h"
+#include "ui/firmware/MainPage.h"
+#include "ui/help/HelpController.h"
+#include "ui/language/LanguageController.h"
 #include "ui/settings/SettingsPages.h"
+#include "ui/welcome/LogoPicture.h"
+#include "ui/welcome/WelcomeArea.h"
 #include "ui/widgets/WidgetLook.h"
 
 #include <QCloseEvent>
@@ -27,23 +32,28 @@ namespace tunbox {
 namespace {
 
 // Areas of the client area, in pixels.
-const QRect PageArea(0, 0, 658, 544);
+const QRect PageAreaRect(0, 0, 658, 544);
 const QRect CommandArea(658, 0, 136, 508);
 const QRect LanguageArea(664, 511, 124, 28);
 const QRect StatusArea(0, 544, MainWindow::ClientWidth, MainWindow::ClientHeight - 544);
 
 } // namespace
 
-MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
-    : QWidget(parent), transport_(services.transport), dialogs_(services.dialogs),
-      badDataEnd_(std::make_unique<ExitOnBadData>(services.dialogs, services.transport)) {
-    exchanges_ = std::make_unique<ExchangeRunner>(
+MainWindow::MainWindow(const WindowServices& services, QWidget* parent) : QWidget(parent) {
+    prompts_ = std::make_unique<WindowPrompts>(
+        services.dialogs, [this](const QString& text) { SetStatusText(text); },
+        [this](int percent) { SetProgress(percent); });
+    runner_ = std::make_unique<ThreadedExchangeRunner>(
         services.transport, services.dialogs,
         ExchangeRunner::Display{
             [this](int percent) { SetProgress(percent); },
             [this](int id, int percent) { SetStatusText(FormatMessage(Msg(id), {percent})); }},
         services.pause);
-    image_ = new WorkingImage(this);
+    badDataEnd_ = std::make_unique<ExitOnBadData>(services.dialogs, services.transport);
+    session_ = std::make_unique<tunbox::Session>(
+        SessionServices{services.transport, *runner_, *prompts_, *badDataEnd_, services.programDir,
+                        services.today});
+
     setObjectName(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -59,35 +69,49 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
 
     BuildAreas();
     RetranslateWindow();
-    Construct(services);
+    BuildControllers(services.dialogs);
+    // The starting state: on-line work chosen, the main page active and hidden.
+    session_->ChooseWorkMode(false);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The controllers go first, so nothing the controls do while they are torn
+    // down (a field losing its focus) reaches the session; then the controls,
+    // before the session whose image and settings they show.
+    for (QObject* controller : std::initializer_list<QObject*>{connection_, firmware_, backup_,
+                                                               commandHandlers_, language_, help_})
+        delete controller;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 void MainWindow::KeepAlive(std::shared_ptr<void> owned) {
     keptAlive_ = std::move(owned);
 }
 
+ProcessEnd& MainWindow::BadDataEnd() const {
+    return *badDataEnd_;
+}
+
+WorkingImage& MainWindow::Image() const {
+    return session_->Image();
+}
+
 void MainWindow::BuildAreas() {
     // The welcome area lies under the page control, which covers it when shown.
     welcome_ = new WelcomeArea(this);
-    welcome_->setGeometry(PageArea);
+    welcome_->setGeometry(PageAreaRect);
 
     MainPageC = new PageControl(this);
     MainPageC->setObjectName(QStringLiteral("MainPageC"));
-    MainPageC->setGeometry(PageArea);
+    MainPageC->setGeometry(PageAreaRect);
     MainTabSh = new MainPage(MainPageC);
     MainTabSh->setObjectName(QStringLiteral("MainTabSh"));
-    MainTabSh->TempListB2->setModel(image_);
+    MainTabSh->TempListB2->setModel(&session_->Image());
     RegistBackupTabSh = new BackupPage(MainPageC);
     RegistBackupTabSh->setObjectName(QStringLiteral("RegistBackupTabSh"));
-    ReleSettingsTabSh = new ReleSettingsPage(MainPageC);
+    ReleSettingsTabSh = new ReleSettingsPage(&session_->PageModel(Page::ReleSettings), MainPageC);
     ReleSettingsTabSh->setObjectName(QStringLiteral("ReleSettingsTabSh"));
-    ReleSettingsTabSh->SetContextSource([this] {
-        return UnitContext{fields_.DemoMode, fields_.Unit.DeviceMode,
-                           MainTabSh->RTR_rb->isChecked()};
-    });
-    ReleSettingsTabRPU = new RpuSettingsPage(MainPageC);
+    ReleSettingsTabRPU = new RpuSettingsPage(&session_->PageModel(Page::RpuSettings), MainPageC);
     ReleSettingsTabRPU->setObjectName(QStringLiteral("ReleSettingsTabRPU"));
     for (QWidget* page :
          {static_cast<QWidget*>(MainTabSh), static_cast<QWidget*>(RegistBackupTabSh),
@@ -98,7 +122,17 @@ void MainWindow::BuildAreas() {
     commands_->setGeometry(CommandArea);
 
     bottom_ = std::make_unique<BottomStrip>(this, StatusArea, LanguageArea);
-    workflows_ = std::make_unique<Workflows>(*this);
+}
+
+void MainWindow::BuildControllers(Dialogs& dialogs) {
+    connection_ = new ConnectionController(
+        *session_, *commands_, *MainPageC,
+        {MainTabSh, RegistBackupTabSh, ReleSettingsTabSh, ReleSettingsTabRPU});
+    firmware_ = new FirmwareController(*session_, *MainTabSh);
+    backup_ = new BackupController(*session_, *RegistBackupTabSh);
+    commandHandlers_ = new CommandController(*session_, *commands_);
+    language_ = new LanguageController(*session_, dialogs, *bottom_, *this);
+    help_ = new HelpController(dialogs, *commands_->Help, *welcome_);
 }
 
 void MainWindow::RetranslateUi() {
@@ -124,42 +158,8 @@ void MainWindow::RetranslateWindow() {
     commands_->setAccessibleName(tr("Команды"));
 }
 
-// The starting state: on-line work chosen, the main page active and hidden,
-// identity and backup fields empty, only the main tab shown, then the program's
-// folders and the parts of file names.
-void MainWindow::Construct(const WindowServices& services) {
-    fields_ = WindowFields{};
-    commands_->OperModeCmB->setCurrentIndex(CommandColumn::OnLineItem);
-    workflows_->connection.OperModeCmBChange();
-
-    fields_.DemoMode = false;
-    MainPageC->SetActivePage(MainTabSh);
-
-    RegistBackupTabSh->ObjNumEdit->clear();
-    RegistBackupTabSh->ModuleNumCmB->clear();
-    RegistBackupTabSh->ModuleNumCmB->clearEditText();
-    MainTabSh->DevTypeLabel2->clear();
-    MainTabSh->CurrentSoftVerLabel2->clear();
-
-    MainTabSh->DevOperModeGrB->show();
-    MainTabSh->Label_maintabsh_header_rpu->show();
-    MainTabSh->Label_maintabsh_header_zelk->hide();
-    HideExtraTabs();
-
-    CreateProgramFolders(services.programDir);
-    SetProgramFields(fields_, services.programDir, services.today);
-}
-
-void MainWindow::HideExtraTabs() {
-    for (QWidget* page :
-         {static_cast<QWidget*>(RegistBackupTabSh), static_cast<QWidget*>(ReleSettingsTabSh),
-          static_cast<QWidget*>(ReleSettingsTabRPU)})
-        MainPageC->SetTabShown(page, false);
-}
-
 void MainWindow::FormShow() {
-    MainPageC->hide();
-    HideExtraTabs();
+    session_->ShowWelcome();
     welcome_->HidePartnerBrandTexts();
 }
 
@@ -177,15 +177,7 @@ bool MainWindow::FormKeyDown(const QKeyEvent& event) {
 }
 
 bool MainWindow::FormClose() {
-    // The pipes are never closed under a transfer.
-    if (exchanges_->Running())
-        return false;
-    const MessageAnswer answer =
-        dialogs_.ShowMessage(Msg(10013), Msg(10012), MessageIcon::Question, MessageButtons::YesNo);
-    if (answer != MessageAnswer::Yes)
-        return false;
-    transport_.CloseUnit();
-    return true;
+    return session_->Close();
 }
 
 void MainWindow::SetStatusText(const QString& text) {

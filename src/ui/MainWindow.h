@@ -1,7 +1,6 @@
 #pragma once
 
-#include "ui/UnitPause.h"
-#include "ui/WindowFields.h"
+#include "link/UnitPause.h"
 #include "ui/settings/SettingsPages.h"
 
 #include <QDate>
@@ -15,18 +14,26 @@ class QKeyEvent;
 
 namespace tunbox {
 
+class BackupController;
 class BackupPage;
 class BottomStrip;
 class CommandColumn;
+class CommandController;
+class ConnectionController;
 class Dialogs;
-class ExchangeRunner;
-class WorkingImage;
+class ExitOnBadData;
+class FirmwareController;
+class HelpController;
+class LanguageController;
 class MainPage;
 class PageControl;
 class ProcessEnd;
+class Session;
+class ThreadedExchangeRunner;
 class Transport;
 class WelcomeArea;
-struct Workflows;
+class WindowPrompts;
+class WorkingImage;
 
 // What the window works with. The transport and the dialogs must outlive the
 // window; programDir is the folder beside the program where its files live.
@@ -40,10 +47,11 @@ struct WindowServices {
     std::function<void(int ms)> pause = WaitUnitPause;
 };
 
-// The program's one window. The page area on the left holds the page control
-// over the welcome area; the command column stands on the right; the status
-// line and the language controls form the bottom strip. The workflows live in
-// classes the window owns.
+// The program's one window, a front end of the session: the page area on the
+// left holds the page control over the welcome area, the command column stands
+// on the right, the status line and the language controls form the bottom
+// strip. Each feature's controller forwards the user's acts on its controls to
+// the session and shows the session's state on them.
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
@@ -70,21 +78,26 @@ class MainWindow : public QWidget {
     QString StatusText() const;
     void SetProgress(int percent);
 
-    WindowFields& Fields() { return fields_; }
-    const WindowFields& Fields() const { return fields_; }
-    Transport& Unit() const { return transport_; }
-    Dialogs& UserDialogs() const { return dialogs_; }
-    // Runs every exchange with the unit; see ExchangeRunner.
-    ExchangeRunner& Exchanges() const { return *exchanges_; }
+    // The work with the unit the window shows.
+    tunbox::Session& Session() const { return *session_; }
     // The working image the hidden list TempListB2 shows.
-    WorkingImage& Image() const { return *image_; }
+    WorkingImage& Image() const;
+    // Ends the program when settings data from the unit fails its range test.
+    ProcessEnd& BadDataEnd() const;
+    // Runs the session's exchanges off the window's thread.
+    ThreadedExchangeRunner& Exchanges() const { return *runner_; }
 
     WelcomeArea* Welcome() const { return welcome_; }
     CommandColumn* Commands() const { return commands_; }
     BottomStrip& Bottom() const { return *bottom_; }
-    Workflows& Work() const { return *workflows_; }
-    // Ends the program when settings data fails its range test.
-    ProcessEnd& BadDataEnd() const { return *badDataEnd_; }
+
+    // The controllers, whose handlers are the window's entry points.
+    ConnectionController& Connection() const { return *connection_; }
+    FirmwareController& Firmware() const { return *firmware_; }
+    BackupController& Backup() const { return *backup_; }
+    CommandController& CommandHandlers() const { return *commandHandlers_; }
+    LanguageController& Language() const { return *language_; }
+    HelpController& Help() const { return *help_; }
 
     // Sets every caption again in the active language.
     void RetranslateUi();
@@ -106,23 +119,26 @@ class MainWindow : public QWidget {
 
   private:
     void BuildAreas();
+    void BuildControllers(Dialogs& dialogs);
     void RetranslateWindow();
-    void Construct(const WindowServices& services);
-    void HideExtraTabs();
 
     // Destroyed last, after everything that may use the services.
     std::shared_ptr<void> keptAlive_;
-    Transport& transport_;
-    Dialogs& dialogs_;
-    WindowFields fields_;
 
     WelcomeArea* welcome_ = nullptr;
     CommandColumn* commands_ = nullptr;
     std::unique_ptr<BottomStrip> bottom_;
-    WorkingImage* image_ = nullptr;
-    std::unique_ptr<ExchangeRunner> exchanges_;
-    std::unique_ptr<Workflows> workflows_;
-    std::unique_ptr<ProcessEnd> badDataEnd_;
+    std::unique_ptr<WindowPrompts> prompts_;
+    std::unique_ptr<ThreadedExchangeRunner> runner_;
+    std::unique_ptr<ExitOnBadData> badDataEnd_;
+    std::unique_ptr<tunbox::Session> session_;
+
+    ConnectionController* connection_ = nullptr;
+    FirmwareController* firmware_ = nullptr;
+    BackupController* backup_ = nullptr;
+    CommandController* commandHandlers_ = nullptr;
+    LanguageController* language_ = nullptr;
+    HelpController* help_ = nullptr;
 };
 
 // The program's window with the real transport and the desktop's dialogs.

@@ -6,14 +6,14 @@ namespace tunbox {
 namespace {
 
 TEST(SuggestedSettingsName, DemoFollowsTheButtonsConnectedTheUnitsKind) {
-    const ModeButtons rpu{true, false, false};
-    const ModeButtons rtr{false, true, false};
-    const ModeButtons mro{false, false, true};
-    const ModeButtons none{};
+    const OperatingMode rpu = OperatingMode::Rpu;
+    const OperatingMode rtr = OperatingMode::Rtr;
+    const OperatingMode mro = OperatingMode::Mro;
+    const OperatingMode none = OperatingMode::None;
     struct Case {
         bool demo;
         int deviceMode;
-        ModeButtons buttons;
+        OperatingMode chosen;
         const char* name;
     };
     const Case cases[] = {
@@ -30,7 +30,7 @@ TEST(SuggestedSettingsName, DemoFollowsTheButtonsConnectedTheUnitsKind) {
         {false, -1, rtr, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SuggestedSettingsName(c.demo, c.deviceMode, c.buttons), c.name)
+        EXPECT_EQ(SuggestedSettingsName(c.demo, c.deviceMode, c.chosen), c.name)
             << c.demo << " " << c.deviceMode << " " << c.name;
 }
 
@@ -41,11 +41,11 @@ TEST(FileDialogSetup, TitlesFiltersSuffixesFoldersAndNames) {
     EXPECT_EQ(
         BackupSaveDialog("klt_rpu_3_310127_object_12_conf_77"),
         (FileDialogSetup{10041, 10027, 1, "rrg", "reg", "klt_rpu_3_310127_object_12_conf_77"}));
-    EXPECT_EQ(BackupLoadDialog(BackupMode::Rtr),
+    EXPECT_EQ(BackupLoadDialog(OperatingMode::Rtr),
               (FileDialogSetup{10032, 10027, 1, "rrg", "reg", "klt_rtr_*"}));
-    EXPECT_EQ(BackupLoadDialog(BackupMode::None),
+    EXPECT_EQ(BackupLoadDialog(OperatingMode::None),
               (FileDialogSetup{10032, 10027, 1, "rrg", "reg", ""}));
-    EXPECT_EQ(BackupDeleteDialog(BackupMode::Rpu),
+    EXPECT_EQ(BackupDeleteDialog(OperatingMode::Rpu),
               (FileDialogSetup{10026, 10027, 1, "rrg", "reg", "klt_rpu_*"}));
 }
 

@@ -25,13 +25,15 @@ TEST(NameVersion, AllDigitsOfTheNameJoined) {
         EXPECT_EQ(NameVersion(c.name), c.version) << c.name;
 }
 
-TEST(FirmwareFamilyFor, ReceiverModesShareOneCatalogue) {
-    EXPECT_EQ(FirmwareFamilyFor({true, false, false}), FirmwareFamily::Receiver);
-    EXPECT_EQ(FirmwareFamilyFor({false, true, false}), FirmwareFamily::Receiver);
-    EXPECT_EQ(FirmwareFamilyFor({false, false, true}), FirmwareFamily::RelayModule);
-    EXPECT_EQ(FirmwareFamilyFor({}), FirmwareFamily::None);
-    EXPECT_EQ(FirmwareNamePart(FirmwareFamily::Receiver), "klt-rpu");
-    EXPECT_EQ(FirmwareNamePart(FirmwareFamily::RelayModule), "klt-mro");
+TEST(FirmwareNamePart, ReceiverModesShareOneCatalogue) {
+    EXPECT_EQ(FirmwareFamilyOf(OperatingMode::Rpu), 0);
+    EXPECT_EQ(FirmwareFamilyOf(OperatingMode::Rtr), 0);
+    EXPECT_EQ(FirmwareFamilyOf(OperatingMode::Mro), 1);
+    EXPECT_EQ(FirmwareFamilyOf(OperatingMode::None), -1);
+    EXPECT_EQ(FirmwareNamePart(OperatingMode::Rpu), "klt-rpu");
+    EXPECT_EQ(FirmwareNamePart(OperatingMode::Rtr), "klt-rpu");
+    EXPECT_EQ(FirmwareNamePart(OperatingMode::Mro), "klt-mro");
+    EXPECT_EQ(FirmwareNamePart(OperatingMode::None), "");
 }
 
 class FirmwareCatalogueTest : public test::TempFolderTest {
@@ -47,7 +49,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         const char* what;
         QStringList files;
         QStringList folders;
-        FirmwareFamily family;
+        OperatingMode mode;
         int deviceMode;
         int deviceVersion;
         QStringList entries;
@@ -57,7 +59,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         {"both cases listed, the newer last",
          {"klt-rpu_10_4.bin", "KLT-RPU_10_6.BIN", "klt-mro_2_1.bin", "notes.txt"},
          {},
-         FirmwareFamily::Receiver,
+         OperatingMode::Rpu,
          0,
          104,
          {"klt-rpu_10_4.bin", "KLT-RPU_10_6.BIN"},
@@ -65,7 +67,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         {"the part anywhere in the name",
          {"old_klt-rpu-9_9_9.bin", "klt-rpu_10_5.bin"},
          {},
-         FirmwareFamily::Receiver,
+         OperatingMode::Rpu,
          0,
          200,
          {"klt-rpu_10_5.bin", "old_klt-rpu-9_9_9.bin"},
@@ -73,7 +75,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         {"files listed, the unit of the other kind",
          {"klt-rpu_10_6.bin"},
          {},
-         FirmwareFamily::Receiver,
+         OperatingMode::Rpu,
          1,
          20,
          {"klt-rpu_10_6.bin"},
@@ -81,7 +83,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         {"the unit's own version",
          {"klt-rpu_10_4.bin"},
          {},
-         FirmwareFamily::Receiver,
+         OperatingMode::Rpu,
          0,
          104,
          {"klt-rpu_10_4.bin"},
@@ -89,7 +91,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         {"a folder named like a firmware file",
          {"klt-rpu_10_4.bin"},
          {"klt-rpu_11_0.bin"},
-         FirmwareFamily::Receiver,
+         OperatingMode::Rpu,
          0,
          104,
          {"klt-rpu_10_4.bin", "klt-rpu_11_0.bin"},
@@ -97,7 +99,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         {"relay-module catalogue",
          {"klt-rpu_10_6.bin", "klt-mro-2_1.hex", "KLT-MRO-1_9.hex"},
          {},
-         FirmwareFamily::RelayModule,
+         OperatingMode::Mro,
          1,
          20,
          {"KLT-MRO-1_9.hex", "klt-mro-2_1.hex"},
@@ -105,7 +107,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         {"no mode chosen matches nothing",
          {"klt-rpu_10_6.bin"},
          {},
-         FirmwareFamily::None,
+         OperatingMode::None,
          -1,
          0,
          {},
@@ -113,7 +115,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         {"a candidate without digits",
          {"klt-rpu.bin", "KLT-RPU-new.bin"},
          {},
-         FirmwareFamily::Receiver,
+         OperatingMode::Rpu,
          0,
          104,
          {"KLT-RPU-new.bin", "klt-rpu.bin"},
@@ -121,7 +123,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         {"names without digits list first",
          {"klt-rpu.bin", "klt-rpu_0_1.bin"},
          {},
-         FirmwareFamily::Receiver,
+         OperatingMode::Rpu,
          0,
          0,
          {"klt-rpu.bin", "klt-rpu_0_1.bin"},
@@ -129,7 +131,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         {"a version beyond 32 bits lists last",
          {"klt-rpu_99999999999.bin", "klt-rpu_10_6.bin"},
          {},
-         FirmwareFamily::Receiver,
+         OperatingMode::Rpu,
          0,
          104,
          {"klt-rpu_10_6.bin", "klt-rpu_99999999999.bin"},
@@ -137,7 +139,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         {"by version, not by text",
          {"klt-rpu_10_10.bin", "klt-rpu_10_9.bin", "klt-rpu_010_8.bin"},
          {},
-         FirmwareFamily::Receiver,
+         OperatingMode::Rpu,
          0,
          255,
          {"klt-rpu_010_8.bin", "klt-rpu_10_9.bin", "klt-rpu_10_10.bin"},
@@ -145,7 +147,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         {"equal versions by name ignoring case",
          {"b-klt-rpu_105", "A-klt-rpu_10_5", "c-klt-rpu_1_05"},
          {},
-         FirmwareFamily::Receiver,
+         OperatingMode::Rpu,
          0,
          104,
          {"A-klt-rpu_10_5", "b-klt-rpu_105", "c-klt-rpu_1_05"},
@@ -153,7 +155,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         {"hidden entries count too",
          {".klt-rpu_10_5.bin"},
          {},
-         FirmwareFamily::Receiver,
+         OperatingMode::Rpu,
          0,
          104,
          {".klt-rpu_10_5.bin"},
@@ -168,7 +170,7 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
         for (const QString& name : c.folders)
             QDir(folder.path()).mkdir(name);
         const FirmwareScan scan =
-            ScanFirmwareFolder(folder.path(), c.family, c.deviceMode, c.deviceVersion);
+            ScanFirmwareFolder(folder.path(), c.mode, c.deviceMode, c.deviceVersion);
         EXPECT_EQ(scan.entries, c.entries) << c.what;
         EXPECT_EQ(scan.result, c.result) << c.what;
         EXPECT_EQ(scan.candidate, c.entries.isEmpty() ? QString() : c.entries.last()) << c.what;
@@ -177,13 +179,13 @@ TEST_F(FirmwareCatalogueTest, ListingCandidateAndOffer) {
 
 TEST_F(FirmwareCatalogueTest, CandidateVersionIsReported) {
     Lay({"klt-rpu_10_4.bin", "KLT-RPU_10_6.BIN"});
-    const FirmwareScan scan = ScanFirmwareFolder(dir_.path(), FirmwareFamily::Receiver, 0, 106);
+    const FirmwareScan scan = ScanFirmwareFolder(dir_.path(), OperatingMode::Rpu, 0, 106);
     EXPECT_EQ(scan.candidateVersion, 106);
     EXPECT_EQ(scan.result, FirmwareScanResult::NoUpdate);
 }
 
 TEST_F(FirmwareCatalogueTest, MissingFolderListsNothing) {
-    const FirmwareScan scan = ScanFirmwareFolder(Path("base"), FirmwareFamily::Receiver, 0, 0);
+    const FirmwareScan scan = ScanFirmwareFolder(Path("base"), OperatingMode::Rpu, 0, 0);
     EXPECT_TRUE(scan.entries.isEmpty());
     EXPECT_EQ(scan.result, FirmwareScanResult::NoUpdate);
 }

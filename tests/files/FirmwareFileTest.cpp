@@ -28,17 +28,17 @@ TEST(FirmwareSizeFits, TenPlusWholePackets) {
 TEST(FormatFirmwareVersion, ByFamily) {
     struct Case {
         unsigned v;
-        FirmwareFamily family;
+        OperatingMode mode;
         const char* text;
     };
     const Case cases[] = {
-        {105, FirmwareFamily::Receiver, "10_5"},   {7, FirmwareFamily::Receiver, "0_7"},
-        {255, FirmwareFamily::Receiver, "25_5"},   {99, FirmwareFamily::RelayModule, "9_9"},
-        {100, FirmwareFamily::RelayModule, "1_0"}, {123, FirmwareFamily::RelayModule, "1_3"},
-        {21, FirmwareFamily::RelayModule, "2_1"},  {105, FirmwareFamily::None, ""},
+        {105, OperatingMode::Rpu, "10_5"}, {7, OperatingMode::Rpu, "0_7"},
+        {255, OperatingMode::Rpu, "25_5"}, {99, OperatingMode::Mro, "9_9"},
+        {100, OperatingMode::Mro, "1_0"},  {123, OperatingMode::Mro, "1_3"},
+        {21, OperatingMode::Mro, "2_1"},   {105, OperatingMode::None, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatFirmwareVersion(c.v, c.family), c.text) << c.v;
+        EXPECT_EQ(FormatFirmwareVersion(c.v, c.mode), c.text) << c.v;
 }
 
 class FirmwareFileTest : public test::TempFolderTest {};
@@ -67,7 +67,7 @@ TEST_F(FirmwareFileTest, HeaderTypeAndSizeChecks) {
     };
     for (const Case& c : cases) {
         const QString path = Put("klt-rpu_10_5.bin", c.bytes);
-        const FirmwareRead read = ReadFirmwareFile(path, FirmwareFamily::Receiver);
+        const FirmwareRead read = ReadFirmwareFile(path, OperatingMode::Rpu);
         EXPECT_EQ(read.result, c.result) << c.what;
         EXPECT_EQ(read.details.fileName, c.details ? "klt-rpu_10_5.bin" : "") << c.what;
         EXPECT_EQ(read.details.FirmwareSize, c.details ? std::uint32_t(c.bytes.size()) : 0u)
@@ -83,7 +83,7 @@ TEST_F(FirmwareFileTest, HeaderTypeAndSizeChecks) {
 TEST_F(FirmwareFileTest, ImageHoldsEveryByteInOrderAndTheDetails) {
     const QByteArray bytes = Image(Good, 10 + 64 * 3);
     const QString path = Put("klt-mro-1_9.hex", bytes);
-    const FirmwareRead read = ReadFirmwareFile(path, FirmwareFamily::RelayModule);
+    const FirmwareRead read = ReadFirmwareFile(path, OperatingMode::Mro);
     ASSERT_EQ(read.result, FirmwareReadResult::Ok);
     ASSERT_EQ(read.image.size(), std::size_t(bytes.size()));
     for (qsizetype k = 0; k < bytes.size(); ++k)
@@ -100,7 +100,7 @@ TEST_F(FirmwareFileTest, FileAboveSixteenMebibytesIsRefusedUnread) {
     file.write(Good);
     ASSERT_TRUE(file.resize(16 * 1024 * 1024 + 74));
     file.close();
-    const FirmwareRead read = ReadFirmwareFile(file.fileName(), FirmwareFamily::Receiver);
+    const FirmwareRead read = ReadFirmwareFile(file.fileName(), OperatingMode::Rpu);
     EXPECT_EQ(read.result, FirmwareReadResult::BadFormat);
     EXPECT_TRUE(read.details.fileName.isEmpty());
     EXPECT_TRUE(read.image.empty());
@@ -112,7 +112,7 @@ TEST_F(FirmwareFileTest, LargestFileThatFitsIsRead) {
     file.write(Good);
     ASSERT_TRUE(file.resize(16 * 1024 * 1024 - 54));
     file.close();
-    const FirmwareRead read = ReadFirmwareFile(file.fileName(), FirmwareFamily::Receiver);
+    const FirmwareRead read = ReadFirmwareFile(file.fileName(), OperatingMode::Rpu);
     ASSERT_EQ(read.result, FirmwareReadResult::Ok);
     EXPECT_EQ(read.details.FirmwareSize, 16u * 1024 * 1024 - 54);
     EXPECT_EQ(read.image.size(), std::size_t{16 * 1024 * 1024 - 54});
@@ -121,7 +121,7 @@ TEST_F(FirmwareFileTest, LargestFileThatFitsIsRead) {
 TEST_F(FirmwareFileTest, UnreadableFileGivesTheSystemsReason) {
     QDir(dir_.path()).mkdir("klt-rpu_11_0.bin");
     for (const QString& path : {Path("gone.bin"), Path("klt-rpu_11_0.bin")}) {
-        const FirmwareRead read = ReadFirmwareFile(path, FirmwareFamily::Receiver);
+        const FirmwareRead read = ReadFirmwareFile(path, OperatingMode::Rpu);
         EXPECT_EQ(read.result, FirmwareReadResult::Unreadable) << path.toStdString();
         EXPECT_EQ(read.file.status, FileStatus::OpenFailed) << path.toStdString();
         EXPECT_FALSE(read.file.reason.isEmpty()) << path.toStdString();
@@ -135,7 +135,7 @@ TEST_F(FirmwareFileTest, FileWithoutReadPermissionIsUnreadable) {
     test::ScopedUnprivileged unprivileged;
     if (!unprivileged.Active())
         GTEST_SKIP() << "cannot leave the super-user";
-    const FirmwareRead read = ReadFirmwareFile(path, FirmwareFamily::Receiver);
+    const FirmwareRead read = ReadFirmwareFile(path, OperatingMode::Rpu);
     EXPECT_EQ(read.result, FirmwareReadResult::Unreadable);
     EXPECT_FALSE(read.file.reason.isEmpty());
 }

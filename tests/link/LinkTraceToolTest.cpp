@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +62,19 @@ class LinkTraceToolTest : public ::testing::Test {
         for (std::uint8_t byte : bytes)
             lines.push_back(prefix + HexBytes({&byte, 1}));
         return lines;
+    }
+
+    static std::string ReadText(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    // The text of a memory file the tool writes: one value per line.
+    static std::string ValueLines(const std::vector<std::uint32_t>& values) {
+        std::string text;
+        for (std::uint32_t value : values)
+            text += std::to_string(value) + "\n";
+        return text;
     }
 
     fs::path dir;
@@ -229,6 +243,34 @@ TEST_F(LinkTraceToolTest, UploadSendsTheImageFile) {
     EXPECT_EQ(silent.back(), "RESULT 3");
 }
 
+TEST_F(LinkTraceToolTest, MemoryFileGivesTheVersionAndKeepsWhatTheUnitAccepts) {
+    std::vector<std::uint32_t> memory(2048, 6);
+    memory.push_back(39); // the version line
+    const std::string memoryFile = ValueFile("unit.txt", memory);
+    std::vector<std::string> lines = Run({"--memory", memoryFile, "open-link", "main"});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "IDENTITY version=39 mode=1 text=10006"),
+              lines.end());
+
+    const std::string data = ValueFile("data.txt", std::vector<std::uint32_t>(256, 200));
+    const std::string before = ReadText(memoryFile);
+    EXPECT_EQ(Run({"--memory", memoryFile, "--answer-status", "2", "write-blocks", "1", "7", data})
+                  .back(),
+              "RESULT 3");
+    EXPECT_EQ(ReadText(memoryFile), before) << "a refused write leaves the file as it was";
+
+    EXPECT_EQ(Run({"--memory", memoryFile, "--corrupt-write", "1", "write-blocks", "1", "7", data})
+                  .back(),
+              "RESULT 0");
+    std::vector<std::uint32_t> expected = memory;
+    std::fill(expected.begin() + 7 * 256, expected.begin() + 8 * 256, 200);
+    expected[7 * 256 + 1] = 201;
+    EXPECT_EQ(ReadText(memoryFile), ValueLines(expected));
+
+    lines = Run({"--memory", memoryFile, "--settings-byte", "0:7", "read-blocks", "1", "7"});
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines[lines.size() - 2].starts_with("DATA 07c9c8")) << lines[lines.size() - 2];
+}
+
 TEST_F(LinkTraceToolTest, BadArgumentsExitWithTwoAndOneLine) {
     const std::string shortMemory = ValueFile("short.txt", std::vector<std::uint32_t>(2047, 0));
     const std::string bigMemory = ValueFile("big.txt", std::vector<std::uint32_t>(2048, 256));
@@ -255,6 +297,9 @@ TEST_F(LinkTraceToolTest, BadArgumentsExitWithTwoAndOneLine) {
         {"write-blocks", "1", "7", missing},
         {"write-blocks", "1", "7", shortData},
         {"upload", missing},
+        {"--memory", dir.string(), "close-link"},
+        {"--settings-byte", "7", "close-link"},
+        {"--corrupt-write", "2048", "close-link"},
     };
     for (const auto& args : cases) {
         const auto lines = Run(args, 2);

@@ -1,4 +1,5 @@
 #include "LinkFixture.h"
+#include "TempFolder.h"
 #include "link/BlockTransfer.h"
 #include "link/LinkInit.h"
 #include "link/TransportFactory.h"
@@ -163,6 +164,99 @@ TEST(SimulatedUnitOptions, GoodOptionsBesideABadOneStillApply) {
     EXPECT_EQ(request->faults.wrongMarkByte, 1);
     EXPECT_EQ(request->faults.failReadCall, 7u);
     EXPECT_EQ(request->faults.verdictDelayMs, 20000u);
+}
+
+// The options of the memory, write, upload and plugging faults: what each
+// good value sets, everything else left at its default.
+TEST(SimulatedUnitOptions, GoodValuesSetTheirFieldOnly) {
+    struct Case {
+        const char* options;
+        void (*expect)(SimulatedFaults&);
+    };
+    const Case cases[] = {
+        {"corrupt-write=0", [](SimulatedFaults& f) { f.corruptWriteByte = 0; }},
+        {"corrupt-write=2047", [](SimulatedFaults& f) { f.corruptWriteByte = 2047; }},
+        {"wipe-on-upload", [](SimulatedFaults& f) { f.wipeOnUpload = true; }},
+        {"report-version=0", [](SimulatedFaults& f) { f.reportVersion = 0; }},
+        {"report-version=255", [](SimulatedFaults& f) { f.reportVersion = 255; }},
+        {"settings-byte=0:0",
+         [](SimulatedFaults& f) {
+             f.settingsBytes = {{0, 0}};
+         }},
+        {"settings-byte=255:255",
+         [](SimulatedFaults& f) {
+             f.settingsBytes = {{255, 255}};
+         }},
+        {"settings-byte=3:4,settings-byte=3:5",
+         [](SimulatedFaults& f) {
+             f.settingsBytes = {{3, 4}, {3, 5}};
+         }},
+        {"plug-at-ms=0", [](SimulatedFaults& f) { f.plugAtMs = 0; }},
+        {"unplug-at-ms=4294967295", [](SimulatedFaults& f) { f.unplugAtMs = 4294967295u; }},
+        {"unplug-at-ms=20,plug-at-ms=10",
+         [](SimulatedFaults& f) {
+             f.plugAtMs = 10;
+             f.unplugAtMs = 20;
+         }},
+        {"memory=no-such-unit-file.txt",
+         [](SimulatedFaults& f) { f.memoryFile = "no-such-unit-file.txt"; }},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream warnings;
+        const auto request = ParseSimulatedUnit(std::string("104,") + c.options, warnings);
+        ASSERT_TRUE(request.has_value()) << c.options;
+        EXPECT_EQ(warnings.str(), "") << c.options;
+        SimulatedFaults expected;
+        c.expect(expected);
+        EXPECT_TRUE(request->faults == expected) << c.options;
+    }
+}
+
+TEST(SimulatedUnitOptions, MalformedValuesAreLeftOutWithOneLineEach) {
+    for (const char* option : {"corrupt-write=2048",
+                               "corrupt-write=-1",
+                               "corrupt-write",
+                               "wipe-on-upload=1",
+                               "report-version=256",
+                               "report-version=",
+                               "settings-byte=5",
+                               "settings-byte=5:",
+                               "settings-byte=:5",
+                               "settings-byte=256:1",
+                               "settings-byte=1:256",
+                               "settings-byte=1:2:3",
+                               "settings-byte=a:b",
+                               "plug-at-ms=x",
+                               "plug-at-ms",
+                               "unplug-at-ms=4294967296",
+                               "unplug-at-ms=-5",
+                               "memory",
+                               "memory=",
+                               "memory=/no/such/folder/unit.txt",
+                               "memory=/"}) {
+        std::ostringstream warnings;
+        const auto request = ParseSimulatedUnit(std::string("104,") + option, warnings);
+        ASSERT_TRUE(request.has_value()) << option;
+        EXPECT_TRUE(request->faults == SimulatedFaults{}) << option;
+        const std::string text = warnings.str();
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << option << text;
+        EXPECT_NE(text.find(option), std::string::npos) << option << text;
+    }
+}
+
+TEST(SimulatedUnitOptions, MemoryPathIsEverythingUpToTheNextComma) {
+    test::TempFolder folder;
+    const std::string path = folder / "a=b c.txt";
+    test::TempFolder::Write(path, test::MemoryFileText(2048, 1, 0, 77));
+    std::ostringstream warnings;
+    const auto request = ParseSimulatedUnit("104,memory=" + path + ",silent", warnings);
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(warnings.str(), "");
+    EXPECT_EQ(request->faults.memoryFile, path);
+    ASSERT_TRUE(request->faults.memoryFileContents.has_value());
+    EXPECT_EQ(request->faults.memoryFileContents->version, 77);
+    EXPECT_EQ(request->faults.memoryFileContents->memory[300], 300 % 256);
+    EXPECT_TRUE(request->faults.silent);
 }
 
 TEST(SimulatedUnitOptions, MalformedVersionMeansUsb) {

@@ -25,7 +25,7 @@ struct Watched {
 
 TEST(ReleRulesPageModel, ModeClickRunsTheRuleWithTheWindowsContext) {
     Watched page(ReleRules());
-    UnitContext context{false, 0, false};
+    UnitContext context{false, 0, OperatingMode::Rpu};
     page.model.SetContextSource([&] { return context; });
 
     EXPECT_TRUE(page.model.SetMode(3, 3));
@@ -33,7 +33,7 @@ TEST(ReleRulesPageModel, ModeClickRunsTheRuleWithTheWindowsContext) {
     EXPECT_EQ(page.model.State().Output(3).List(OptionList::TimePeriod),
               (ListState{ListKind::MinuteDuration, -1, false}));
 
-    context.rtrChecked = true; // the context is read at each act
+    context.chosenMode = OperatingMode::Rtr; // the context is read at each act
     EXPECT_TRUE(page.model.SetMode(3, 3));
     EXPECT_EQ(page.model.State().Output(3).List(OptionList::TimePeriod),
               (ListState{ListKind::MinuteDuration, 0, true}));

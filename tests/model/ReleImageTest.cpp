@@ -155,7 +155,8 @@ TEST(ReleImage, ModeByteZeroLeavesNoModeAndPacksZero) {
     PageState page = ReleInitialState();
     test::RecordingEnd end;
     const Block b = With(SpecialBlock(), {{42, 0}, {33, 5}, {34, 6}, {35, 7}});
-    ASSERT_EQ(UnpackReleImage(page, b, UnitContext{true, 1, true}, end), UnpackResult::Ok);
+    ASSERT_EQ(UnpackReleImage(page, b, UnitContext{true, 1, OperatingMode::Rtr}, end),
+              UnpackResult::Ok);
     const OutputState& out = page.Output(1);
     EXPECT_EQ(out.mode, -1);
     for (ReleEvent e : {ReleEvent::AlarmEvent, ReleEvent::OnOffLine, ReleEvent::SelfDamage})
@@ -252,7 +253,7 @@ TEST(ReleImage, PackLeavesUnusedBytesZero) {
 
 // Pages built by user acts survive pack then unpack on a fresh page.
 TEST(ReleImage, RoundTripRestoresThePage) {
-    const UnitContext demo{true, -1, false};
+    const UnitContext demo{true, -1, OperatingMode::None};
     for (int mode = 0; mode <= 6; ++mode) {
         PageState page = ReleInitialState();
         for (int o = 1; o <= 3; ++o) {

@@ -52,7 +52,7 @@ const ModeRow Rows[] = {
 };
 
 TEST(ReleModeRules, EachModeSetsListsEventsAndEnabledStates) {
-    const UnitContext demo{true, -1, false};
+    const UnitContext demo{true, -1, OperatingMode::None};
     for (const ModeRow& row : Rows) {
         for (int o = 1; o <= 3; ++o) {
             SCOPED_TRACE(testing::Message() << "mode " << row.mode << " output " << o);
@@ -98,14 +98,14 @@ TEST(ReleModeRules, MinuteDurationListEnablingConditions) {
         UnitContext context;
         bool selectable;
     } cases[] = {
-        {{true, -1, false}, true},  // demo mode
-        {{true, 2, false}, true},   // demo mode wins over the unit kind
-        {{false, 0, true}, true},   // receiver/repeater firmware with RTR_rb checked
-        {{false, 1, false}, true},  // relay-module firmware
-        {{false, 0, false}, false}, // receiver firmware, RTR_rb not checked
-        {{false, 2, true}, false},  // partner receiver
-        {{false, -1, true}, false}, // no unit
-        {{false, -1, false}, false},
+        {{true, -1, OperatingMode::None}, true},  // demo mode
+        {{true, 2, OperatingMode::None}, true},   // demo mode wins over the unit kind
+        {{false, 0, OperatingMode::Rtr}, true},   // receiver/repeater firmware with RTR_rb checked
+        {{false, 1, OperatingMode::None}, true},  // relay-module firmware
+        {{false, 0, OperatingMode::Rpu}, false},  // receiver firmware, RTR_rb not checked
+        {{false, 2, OperatingMode::Rtr}, false},  // partner receiver
+        {{false, -1, OperatingMode::Rtr}, false}, // no unit
+        {{false, -1, OperatingMode::None}, false},
     };
     for (const auto& c : cases) {
         PageState page = DirtyPage();
@@ -113,8 +113,8 @@ TEST(ReleModeRules, MinuteDurationListEnablingConditions) {
         ApplyReleWorkMode(page, 2, c.context);
         const ListState expected{ListKind::MinuteDuration, c.selectable ? 0 : -1, c.selectable};
         EXPECT_EQ(page.Output(2).List(OptionList::TimePeriod), expected)
-            << "demo " << c.context.demoMode << " device " << c.context.deviceMode << " rtr "
-            << c.context.rtrChecked;
+            << "demo " << c.context.demoMode << " device " << c.context.deviceMode << " mode "
+            << static_cast<int>(c.context.chosenMode);
     }
 }
 
@@ -134,7 +134,7 @@ TEST(ReleModeRules, NoModeOrUnknownOutputChangesNothing) {
         PageState page = DirtyPage();
         page.Output(1).mode = mode;
         const PageState before = page;
-        ApplyReleWorkMode(page, 1, UnitContext{true, 1, true});
+        ApplyReleWorkMode(page, 1, UnitContext{true, 1, OperatingMode::Rtr});
         EXPECT_EQ(page, before) << mode;
     }
     PageState page = DirtyPage();

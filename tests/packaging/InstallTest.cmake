@@ -30,7 +30,9 @@ foreach(path
     "${program_dir}/help/images/en/01-welcome.png"
     "${prefix}/share/applications/tunbox-rpu-klt.desktop"
     "${prefix}/share/icons/hicolor/scalable/apps/tunbox-rpu-klt.svg"
-    "${prefix}/lib/udev/rules.d/60-tunbox-rpu-klt.rules")
+    "${prefix}/lib/udev/rules.d/60-tunbox-rpu-klt.rules"
+    "${prefix}/share/man/man1/tunbox-rpu-klt.1"
+    "${prefix}/share/metainfo/example.zoren.TunboxRpuKlt.metainfo.xml")
   expect_exists("${path}")
 endforeach()
 

@@ -11,11 +11,11 @@
 #include "model/WorkingImage.h"
 #include "settings/PageTestSupport.h"
 #include "support/SimulatedWindow.h"
-#include "ui/BackupPage.h"
-#include "ui/BottomStrip.h"
-#include "ui/CommandColumn.h"
-#include "ui/MainPage.h"
-#include "ui/PageControl.h"
+#include "ui/backup/BackupPage.h"
+#include "ui/commands/CommandColumn.h"
+#include "ui/common/BottomStrip.h"
+#include "ui/common/PageControl.h"
+#include "ui/firmware/MainPage.h"
 #include "ui/settings/SettingsPages.h"
 
 #include <gtest/gtest.h>

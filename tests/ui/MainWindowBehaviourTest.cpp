@@ -1,10 +1,13 @@
+#include "files/BackupFileName.h"
+#include "model/SettingsLayout.h"
+#include "session/Session.h"
 #include "support/WindowUnderTest.h"
-#include "ui/BackupPage.h"
-#include "ui/BottomStrip.h"
-#include "ui/CommandColumn.h"
-#include "ui/MainPage.h"
-#include "ui/PageControl.h"
-#include "ui/WelcomeArea.h"
+#include "ui/backup/BackupPage.h"
+#include "ui/commands/CommandColumn.h"
+#include "ui/common/BottomStrip.h"
+#include "ui/common/PageControl.h"
+#include "ui/firmware/MainPage.h"
+#include "ui/welcome/WelcomeArea.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -121,9 +124,10 @@ TEST_F(MainWindowBehaviour, ExitQuestionAnsweredYesClosesThePipesOnceAndTheWindo
 TEST_F(MainWindowBehaviour, ChoosingOnLineAgainReturnsTheCommandsToNotConnected) {
     CommandColumn* commands = w.window->Commands();
     // As a later workflow might leave them.
-    w.window->MainPageC->show();
-    w.window->MainPageC->SetActivePage(w.window->RegistBackupTabSh);
-    w.window->Fields().DemoMode = true;
+    w.window->Session().Preset([](SessionState& state) {
+        state.connection = Connection::Demo;
+        ShowPageAndTab(state.pages, Page::Backup);
+    });
     commands->ConnectButton->setEnabled(false);
     commands->DisconnectButton->setEnabled(true);
     w.window->MainTabSh->DevOperModeGrB->hide();
@@ -135,7 +139,7 @@ TEST_F(MainWindowBehaviour, ChoosingOnLineAgainReturnsTheCommandsToNotConnected)
     operMode->setCurrentIndex(CommandColumn::OnLineItem);
     emit operMode->activated(CommandColumn::OnLineItem);
 
-    EXPECT_FALSE(w.window->Fields().DemoMode);
+    EXPECT_NE(w.window->Session().State().connection, Connection::Demo);
     EXPECT_TRUE(commands->ConnectButton->isEnabled());
     EXPECT_FALSE(commands->DisconnectButton->isEnabled());
     EXPECT_FALSE(w.window->MainTabSh->DevOperModeGrB->isHidden());
@@ -189,18 +193,18 @@ TEST_F(MainWindowBehaviour, ALanguageChangeRetranslatesCaptionsAndKeepsTheState)
 
 TEST(MainWindowConstruction, SetsTheProgramFolderAndFileNameParts) {
     WindowUnderTest w(QDate(2026, 12, 8));
-    const WindowFields& fields = w.window->Fields();
-    EXPECT_EQ(fields.ProgramDir, w.programDir.path());
-    EXPECT_FALSE(fields.DemoMode);
-    EXPECT_EQ(fields.OutputCount, 3u);
-    EXPECT_EQ(fields.ReleImageLength, 45u);
-    EXPECT_EQ(fields.SettingsImageLength, 96u);
-    EXPECT_EQ(fields.RpuFilePrefix, "klt_rpu_");
-    EXPECT_EQ(fields.RtrFilePrefix, "klt_rtr_");
-    EXPECT_EQ(fields.ObjectFilePrefix, "object_");
-    EXPECT_EQ(fields.ConfTag, "_conf_");
-    EXPECT_TRUE(fields.NewFirmwareFile.isEmpty());
-    EXPECT_EQ(fields.DateTag, "_081226_");
+    const Session& session = w.window->Session();
+    EXPECT_EQ(session.ProgramDir(), w.programDir.path());
+    EXPECT_EQ(session.State().connection, Connection::NotConnected);
+    EXPECT_EQ(OutputCount, 3);
+    EXPECT_EQ(ReleImageLength, 45);
+    EXPECT_EQ(SettingsImageLength, 96);
+    EXPECT_STREQ(RpuFilePrefix, "klt_rpu_");
+    EXPECT_STREQ(RtrFilePrefix, "klt_rtr_");
+    EXPECT_STREQ(ObjectFilePrefix, "object_");
+    EXPECT_STREQ(ConfTag, "_conf_");
+    EXPECT_TRUE(session.NewFirmwareFile().isEmpty());
+    EXPECT_EQ(session.DateTag(), "_081226_");
     for (const char* folder : {"reg", "base", "conf"})
         EXPECT_TRUE(QFileInfo(QDir(w.programDir.path()).filePath(folder)).isDir()) << folder;
     // Building the window talks to no unit.

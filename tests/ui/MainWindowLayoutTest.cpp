@@ -1,6 +1,6 @@
 #include "support/WindowUnderTest.h"
-#include "ui/MakerContacts.h"
-#include "ui/PageControl.h"
+#include "ui/common/PageControl.h"
+#include "ui/welcome/MakerContacts.h"
 #include "ui/widgets/RadioGroup.h"
 
 #include <QAbstractButton>

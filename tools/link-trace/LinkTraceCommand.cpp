@@ -11,6 +11,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -75,7 +76,6 @@ std::vector<std::uint32_t> ReadBinaryFile(const std::string& path) {
 
 struct Invocation {
     std::uint8_t version = DefaultVersion;
-    std::optional<std::string> memoryFile;
     SimulatedFaults faults;
     std::vector<std::string> command;
 };
@@ -92,18 +92,21 @@ Invocation ParseArguments(const std::vector<std::string>& args) {
         const std::string& option = args[i];
         if (option == "--version") {
             call.version = static_cast<std::uint8_t>(ParseNumber(value(option), 255, option));
-        } else if (option == "--memory") {
-            call.memoryFile = value(option);
         } else {
-            // Every other option is one of the simulated unit's faults.
+            // Every other option is one of the simulated unit's options.
             const std::string_view name = std::string_view(option).substr(2);
             const auto kind = FaultOptionKindOf(name);
             if (!kind)
                 throw UsageError("unknown option " + option);
-            std::optional<std::string_view> number;
-            if (*kind == FaultOptionKind::Number)
-                number = value(option);
-            const std::string problem = ApplyFaultOption(call.faults, name, number);
+            std::optional<std::string_view> text;
+            if (*kind == FaultOptionKind::Value)
+                text = value(option);
+            // Here the memory file must be there already: a mistyped name
+            // would otherwise trace a unit of zeros.
+            std::error_code error;
+            if (name == "memory" && !std::filesystem::exists(*text, error))
+                throw UsageError("cannot read " + std::string(*text));
+            const std::string problem = ApplyFaultOption(call.faults, name, text);
             if (!problem.empty())
                 throw UsageError("--" + problem);
         }
@@ -188,16 +191,11 @@ int RunLinkTrace(const std::vector<std::string>& args, std::ostream& out, std::o
             log.push_back("DELAY " + std::to_string(ms));
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         });
-        if (call.memoryFile) {
-            const auto memory = ReadValueFile(*call.memoryFile, 255);
-            if (memory.size() != SimulatedUnit::MemorySize)
-                throw UsageError(*call.memoryFile + " holds " + std::to_string(memory.size()) +
-                                 " values, expected " + std::to_string(SimulatedUnit::MemorySize));
-            std::copy(memory.begin(), memory.end(), unit.Memory().begin());
-        }
-        // The faults are in place before the unit is opened, so that "units"
-        // and "unplug-after" see the opening as the program's first call.
-        unit.Faults() = call.faults;
+        // The options are in place before the unit is opened, so that "units"
+        // and "unplug-after" see the opening as the program's first call; a
+        // memory file loaded here replaces the zeros and, with a version
+        // line, the version.
+        unit.ApplyOptions(call.faults);
         unit.OpenUnit();
 
         // Files are read before the exchange starts, so a bad file never leaves

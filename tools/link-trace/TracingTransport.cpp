@@ -51,6 +51,10 @@ unsigned TracingTransport::DeviceCount() const {
     return inner_.DeviceCount();
 }
 
+unsigned TracingTransport::PresentUnits() {
+    return inner_.PresentUnits();
+}
+
 std::string TracingTransport::OpenErrorText() const {
     return inner_.OpenErrorText();
 }

@@ -6,8 +6,8 @@
 namespace tunbox {
 
 // Passes every call on to another transport and writes what went over the
-// pipes, and whether it succeeded, to an event log. Opening, closing and the
-// device count are passed on without an entry.
+// pipes, and whether it succeeded, to an event log. Opening, closing, the
+// device count and the count of units present are passed on without an entry.
 class TracingTransport final : public Transport {
   public:
     TracingTransport(Transport& inner, LinkEventLog& log);
@@ -21,6 +21,7 @@ class TracingTransport final : public Transport {
     void FlushWritePipe() override;
     void FlushReadPipe() override;
     unsigned DeviceCount() const override;
+    unsigned PresentUnits() override;
     std::string OpenErrorText() const override;
 
   private:

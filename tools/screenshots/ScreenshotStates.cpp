@@ -4,12 +4,14 @@
 #include "files/LineFile.h"
 #include "link/CommandFrame.h"
 #include "model/WorkingImage.h"
-#include "ui/BackupPage.h"
-#include "ui/CommandColumn.h"
-#include "ui/MainPage.h"
+#include "session/Session.h"
 #include "ui/MainWindow.h"
-#include "ui/PageControl.h"
-#include "ui/Workflows.h"
+#include "ui/backup/BackupPage.h"
+#include "ui/commands/CommandColumn.h"
+#include "ui/commands/CommandController.h"
+#include "ui/common/PageControl.h"
+#include "ui/connection/ConnectionController.h"
+#include "ui/firmware/MainPage.h"
 #include "ui/settings/SettingsPages.h"
 
 #include <QDir>
@@ -26,10 +28,8 @@ using PageOf = QWidget* (*)(const MainWindow&);
 // The page area shown with page active and its tab beside the main tab.
 std::function<void(MainWindow&)> ShowPage(PageOf pageOf) {
     return [pageOf](MainWindow& window) {
-        QWidget* page = pageOf(window);
-        window.MainPageC->SetTabShown(page, true);
-        window.MainPageC->SetActivePage(page);
-        window.MainPageC->show();
+        const Page page = window.Connection().PageOf(pageOf(window));
+        window.Session().Preset([page](SessionState& state) { ShowPageAndTab(state.pages, page); });
     };
 }
 
@@ -66,7 +66,7 @@ std::function<void(MainWindow&)> ShowOutput(PageOf pageOf, int outputTab, bool d
         ShowPage(pageOf)(window);
         OutputTabsOf(window, pageOf)->setCurrentIndex(outputTab);
         if (defaults)
-            window.Work().settings.DefaultSettingsButtonClick();
+            window.CommandHandlers().DefaultSettingsButtonClick();
     };
 }
 
@@ -120,7 +120,7 @@ void ConnectedBackupRead(MainWindow& window) {
 // show and the update can start. The file is made up for the picture: a valid
 // opening frame of version 10_4 and filler.
 void ConnectedFirmwareDetails(MainWindow& window) {
-    const QString folder = window.Fields().ProgramDir + QStringLiteral("/base");
+    const QString folder = window.Session().ProgramDir() + QStringLiteral("/base");
     QDir().mkpath(folder);
     QFile file(folder + QStringLiteral("/klt-rpu_10_4.bin"));
     if (file.open(QIODevice::WriteOnly)) {
@@ -148,7 +148,7 @@ void ConnectedBackupLoaded(MainWindow& window) {
     QStringList lines;
     for (int k = 0; k < RegistrationImageLength; ++k)
         lines.append(QString::number(k + 1 < RegistrationImageLength ? k % 256 : 5));
-    WriteLines(QDir(window.Fields().ProgramDir).filePath(LoadedBackup), lines);
+    WriteLines(QDir(window.Session().ProgramDir()).filePath(LoadedBackup), lines);
     Connect(window);
     window.MainPageC->setCurrentWidget(window.RegistBackupTabSh);
     window.RegistBackupTabSh->RegBackupRestoreButton->click();

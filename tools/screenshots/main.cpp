@@ -14,10 +14,10 @@
 #include "app/Startup.h"
 #include "link/SimulatedUnit.h"
 #include "model/FactoryDefaults.h"
-#include "ui/LanguageDialog.h"
-#include "ui/LanguageWorkflow.h"
 #include "ui/MainWindow.h"
-#include "ui/QtDialogs.h"
+#include "ui/common/QtDialogs.h"
+#include "ui/language/LanguageController.h"
+#include "ui/language/LanguageDialog.h"
 
 #include <QApplication>
 #include <QDir>

@@ -118,13 +118,14 @@ std::optional<tunbox::UnitContext> ParseContext(const QString& name) {
     if (name == u"none")
         return tunbox::UnitContext{};
     if (name == u"demo")
-        return tunbox::UnitContext{true, tunbox::DeviceModeNone, false};
+        return tunbox::UnitContext{true, tunbox::DeviceModeNone, tunbox::OperatingMode::None};
     if (name == u"rpu")
-        return tunbox::UnitContext{false, tunbox::DeviceModeReceiver, false};
+        return tunbox::UnitContext{false, tunbox::DeviceModeReceiver, tunbox::OperatingMode::Rpu};
     if (name == u"rtr")
-        return tunbox::UnitContext{false, tunbox::DeviceModeReceiver, true};
+        return tunbox::UnitContext{false, tunbox::DeviceModeReceiver, tunbox::OperatingMode::Rtr};
     if (name == u"mro")
-        return tunbox::UnitContext{false, tunbox::DeviceModeRelayModule, false};
+        return tunbox::UnitContext{false, tunbox::DeviceModeRelayModule,
+                                   tunbox::OperatingMode::Mro};
     return std::nullopt;
 }
 

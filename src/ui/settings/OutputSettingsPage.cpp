@@ -13,8 +13,10 @@
 
 namespace tunbox {
 
-OutputSettingsPage::OutputSettingsPage(const SettingsPageDesign& design, QWidget* parent)
-    : QWidget(parent), design_(design), model_(new SettingsPageModel(design.rules, this)),
+OutputSettingsPage::OutputSettingsPage(const SettingsPageDesign& design, SettingsPageModel* model,
+                                       QWidget* parent)
+    : QWidget(parent), design_(design),
+      model_(model ? model : new SettingsPageModel(design.rules, this)),
       lookup_([](int id) { return Msg(id); }) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

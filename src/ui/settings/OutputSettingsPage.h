@@ -58,7 +58,8 @@ class OutputSettingsPage : public QWidget {
     const OutputControls& Output(int output) const;
 
   protected:
-    OutputSettingsPage(const SettingsPageDesign& design, QWidget* parent);
+    // The page shows model, or a model of its own when model is null.
+    OutputSettingsPage(const SettingsPageDesign& design, SettingsPageModel* model, QWidget* parent);
 
     // The user clicked mode entry mode (0..6) of output, other than the one
     // selected; the page runs its own handler for it.

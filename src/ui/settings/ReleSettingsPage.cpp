@@ -45,7 +45,8 @@ const SettingsPageDesign kDesign = {
 
 } // namespace
 
-ReleSettingsPage::ReleSettingsPage(QWidget* parent) : OutputSettingsPage(kDesign, parent) {}
+ReleSettingsPage::ReleSettingsPage(SettingsPageModel* model, QWidget* parent)
+    : OutputSettingsPage(kDesign, model, parent) {}
 
 void ReleSettingsPage::ReleWorkMode1Click(QObject* sender) {
     if (!sender)

@@ -10,7 +10,9 @@ namespace tunbox {
 class ReleSettingsPage final : public OutputSettingsPage {
     Q_OBJECT
   public:
-    explicit ReleSettingsPage(QWidget* parent = nullptr);
+    explicit ReleSettingsPage(QWidget* parent = nullptr) : ReleSettingsPage(nullptr, parent) {}
+    // The page showing model (the session's), or a model of its own when null.
+    ReleSettingsPage(SettingsPageModel* model, QWidget* parent);
 
     // Bytes 0..44 of block into the page; a bad cell goes to end (see
     // UnpackReleImage of the model).

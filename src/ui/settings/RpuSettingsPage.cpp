@@ -46,7 +46,8 @@ const SettingsPageDesign kDesign = {
 
 } // namespace
 
-RpuSettingsPage::RpuSettingsPage(QWidget* parent) : OutputSettingsPage(kDesign, parent) {}
+RpuSettingsPage::RpuSettingsPage(SettingsPageModel* model, QWidget* parent)
+    : OutputSettingsPage(kDesign, model, parent) {}
 
 void RpuSettingsPage::RadioButton_ReleWorkModeRPUClick(QObject* sender) {
     if (!sender)

@@ -11,7 +11,9 @@ namespace tunbox {
 class RpuSettingsPage final : public OutputSettingsPage {
     Q_OBJECT
   public:
-    explicit RpuSettingsPage(QWidget* parent = nullptr);
+    explicit RpuSettingsPage(QWidget* parent = nullptr) : RpuSettingsPage(nullptr, parent) {}
+    // The page showing model (the session's), or a model of its own when null.
+    RpuSettingsPage(SettingsPageModel* model, QWidget* parent);
 
     // Bytes 49..95 of block into the page; a bad cell goes to end (see
     // UnpackRpuImage of the model).

@@ -50,7 +50,11 @@ int RadioGroup::ItemIndex() const {
 }
 
 void RadioGroup::SetItemIndex(int index) {
+    const bool wasChosen = ItemIndex() >= 0;
     ShowChoice(&group_, index);
+    // Clearing the choice changes it too.
+    if (wasChosen && ItemIndex() < 0)
+        emit ItemChosen(-1);
 }
 
 } // namespace tunbox

@@ -405,6 +405,58 @@ TEST_F(LibusbTransportTest, FailuresOfLibusbItselfAreExplained) {
     EXPECT_EQ(transport->OpenErrorText(), "");
 }
 
+// --- counting the units on the bus ---
+
+TEST_F(LibusbTransportTest, PresentUnitsCountsTheUnitsAndOpensNothing) {
+    Bus().Plug({0x1111, 0x2222}, BulkPipes());
+    EXPECT_EQ(transport->PresentUnits(), 0u);
+    ScriptedUsbDevice& device = PlugUnit();
+    EXPECT_EQ(transport->PresentUnits(), 1u);
+    PlugUnit();
+    EXPECT_EQ(transport->PresentUnits(), 2u);
+    EXPECT_TRUE(Bus().handles.empty());
+    EXPECT_EQ(Bus().claims, 0);
+    EXPECT_TRUE(device.Transfers().empty());
+    EXPECT_EQ(transport->DeviceCount(), 0u) << "no open happened";
+}
+
+TEST_F(LibusbTransportTest, PresentUnitsLeavesAnOpenUnitsPipesAlone) {
+    ScriptedUsbDevice& device = PlugUnit();
+    ASSERT_TRUE(transport->OpenUnit());
+    // Between the command and its answer: the answer must still be there.
+    ASSERT_TRUE(SendFrame(*transport, BuildCommandFrame(CmdLink, LinkInitParam, 0)));
+    const std::size_t transfers = device.Transfers().size();
+    const int claims = Bus().claims;
+    EXPECT_EQ(transport->PresentUnits(), 1u);
+    EXPECT_EQ(device.Transfers().size(), transfers);
+    EXPECT_EQ(Bus().claims, claims);
+    EXPECT_EQ(Bus().handles.size(), 1u);
+    CommandFrame answer{};
+    ASSERT_TRUE(ReceiveFrame(*transport, answer));
+    EXPECT_EQ(answer, BuildCommandFrame(CmdLink, 104, 0));
+
+    device.PullCable();
+    EXPECT_EQ(transport->PresentUnits(), 0u);
+    EXPECT_EQ(transport->DeviceCount(), 1u) << "what the last open found";
+    device.PlugIn();
+    EXPECT_EQ(transport->PresentUnits(), 1u);
+    EXPECT_EQ(Identify(), 1) << "the old pipes stay as they were until the next open";
+}
+
+TEST_F(LibusbTransportTest, PresentUnitsIsZeroWhenTheBusCannotBeSeen) {
+    PlugUnit();
+    Bus().initResult = LIBUSB_ERROR_NO_MEM;
+    EXPECT_EQ(transport->PresentUnits(), 0u);
+    EXPECT_FALSE(transport->OpenUnit());
+    const std::string openError = transport->OpenErrorText();
+    Bus().initResult = 0;
+    Bus().listResult = LIBUSB_ERROR_IO;
+    EXPECT_EQ(transport->PresentUnits(), 0u);
+    EXPECT_EQ(transport->OpenErrorText(), openError) << "the reason of the last open stays";
+    Bus().listResult = 0;
+    EXPECT_EQ(transport->PresentUnits(), 1u);
+}
+
 // --- the cable ---
 
 TEST_F(LibusbTransportTest, NoUnitKeepsThePipesItHeld) {

@@ -1,7 +1,7 @@
 #include "PageTestSupport.h"
 
 #include "support/WindowUnderTest.h"
-#include "ui/PageControl.h"
+#include "ui/common/PageControl.h"
 #include "ui/settings/SettingsPages.h"
 
 namespace tunbox::pagetest {

@@ -56,9 +56,9 @@ TEST_F(RelePageTest, ClickingAModeAppliesItsRuleToTheWidgets) {
                                                 "ErrorFire",  "RadioChanBlck", "DamageCD",
                                                 "SelfDamage", "NoLine",        "PowerCD"};
     const UnitContext noUnit{};
-    const UnitContext demo{true, -1, false};
-    const UnitContext repeaterWithRtr{false, 0, true};
-    const UnitContext repeaterWithRpu{false, 0, false};
+    const UnitContext demo{true, -1, OperatingMode::None};
+    const UnitContext repeaterWithRtr{false, 0, OperatingMode::Rtr};
+    const UnitContext repeaterWithRpu{false, 0, OperatingMode::Rpu};
     const ModeCase cases[] = {
         {2,
          6,
@@ -181,7 +181,7 @@ TEST_F(RelePageTest, ListsHoldTheTimeTextsOfTheirOutput) {
     EXPECT_EQ(duration[255], QStringLiteral("пост."));
 
     // Switching to "Звуковой" swaps in the minute list; leaving it swaps back.
-    page.SetContextSource([] { return UnitContext{true, -1, false}; });
+    page.SetContextSource([] { return UnitContext{true, -1, OperatingMode::None}; });
     ClickMode(1, 3);
     const QStringList minutes = Items(List("TimePeriod", 1));
     ASSERT_EQ(minutes.size(), 246);

@@ -34,6 +34,7 @@ class FaultingTransport final : public Transport {
     void FlushWritePipe() override { unit_.FlushWritePipe(); }
     void FlushReadPipe() override { unit_.FlushReadPipe(); }
     unsigned DeviceCount() const override { return unit_.DeviceCount(); }
+    unsigned PresentUnits() override { return unit_.PresentUnits(); }
     std::string OpenErrorText() const override {
         return openError.empty() ? unit_.OpenErrorText() : openError;
     }

@@ -3,9 +3,9 @@
 #include "app/MessageTable.h"
 #include "link/CommandFrame.h"
 #include "model/FactoryDefaults.h"
-#include "ui/BottomStrip.h"
-#include "ui/CommandColumn.h"
-#include "ui/PageControl.h"
+#include "ui/commands/CommandColumn.h"
+#include "ui/common/BottomStrip.h"
+#include "ui/common/PageControl.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

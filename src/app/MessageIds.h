@@ -1,0 +1,78 @@
+#pragma once
+
+// Names of the catalogue messages the session and the window show. Messages
+// that a lower layer reports by itself are named there: the exchanges' progress
+// texts in link/LinkHost.h, the file messages in files/FileMessages.h and
+// files/FirmwareFile.h, the refusals of backup names in files/BackupFileName.h.
+namespace tunbox::msg {
+
+// Captions of the boxes.
+inline constexpr int ErrorCaption = 10001;   // "Ошибка!"
+inline constexpr int WarningCaption = 10009; // "Внимание!"
+inline constexpr int SystemCaption = 10013;  // "Системное сообщение"
+
+// Connecting, the link and leaving.
+inline constexpr int LinkSendFailed = 10002; // "Невозможно отправить команду инициализации связи!"
+inline constexpr int BadAnswerHeader = 10003; // "Неправильный заголовок полученного пакета!"
+inline constexpr int BadAnswerCrc = 10004; // "Ошибка CRC в полученном пакете!"
+inline constexpr int BreakSendFailed = 10007; // "Невозможно отправить команду разрыва связи!"
+inline constexpr int NoUnit = 10008; // "Приборы марки Зорен отключены от линии USB!"
+inline constexpr int SeveralUnits = 10010; // "Подключено более 1 прибора марки Зорен! ..."
+inline constexpr int UnitFound = 10011; // "Обнаружен прибор марки Зорен на линии USB"
+inline constexpr int ExitQuestion = 10012; // "Вы действительно хотите выйти?"
+inline constexpr int LinkBroken = 10015; // "Связь с прибором разорвана"
+inline constexpr int Connecting = 10061; // "Устанавливается связь с прибором..."
+inline constexpr int Connected = 10064; // "Связь с прибором установлена"
+inline constexpr int ConnectFailed = 10065; // "Не удалось установить связь с прибором!"
+inline constexpr int LinkLost = 10083; // "Связь с прибором потеряна!"
+inline constexpr int NoDataFromUnit = 10084; // "Не удалось получить данные из прибора!"
+inline constexpr int UnitWriteFailed = 10085; // "Ошибка записи данных в прибор!"
+
+// Firmware.
+inline constexpr int ReadingFirmwareFile = 10016; // "Идет чтение файла ПО..."
+inline constexpr int FirmwareFileRead = 10021;    // "Файл ПО успешно прочитан"
+inline constexpr int FirmwareWritten = 10023; // "ПО успешно записано в прибор"
+inline constexpr int FirmwareRefused = 10024; // "ПО не записано в прибор!"
+inline constexpr int ModeNeedsFirmware =
+    10025; // "Выбранный режим работы прибора не соответствует ..."
+inline constexpr int UpdateQuestion =
+    10062; // "Обнаружена более новая версия ПО, чем в приборе! ..."
+inline constexpr int NoNewFirmware = 10063; // "Новых версий ПО не найдено"
+
+// Reading and writing the unit's memory.
+inline constexpr int FactorySettingsSet = 10014; // "Заводские настройки установлены"
+inline constexpr int SettingsRead = 10038; // "Настройки реле успешно считаны"
+inline constexpr int BackupWritten = 10046; // "Резервная копия успешно записана в прибор"
+inline constexpr int WritingSettings = 10047; // "Запись настроек реле в прибор..."
+inline constexpr int SettingsWritten = 10048; // "Настройки реле успешно записаны"
+inline constexpr int BackupRead = 10049; // "Резервная копия успешно считана"
+inline constexpr int WriteCommandFailed =
+    10050; // "Невозможно отправить команду инициализации записи!"
+inline constexpr int DataNotWritten = 10053; // "Данные не записаны!"
+inline constexpr int ReadCommandFailed =
+    10054; // "Невозможно отправить команду инициализации чтения!"
+inline constexpr int NoAnswer = 10056;     // "Нет ответа от прибора!"
+inline constexpr int ReadCrcError = 10058; // "Ошибка CRC! Данные не считаны!"
+
+// Settings and backup files.
+inline constexpr int BackupDeleteStart = 10026; // "Удаление файла регистрации"
+inline constexpr int BackupDeleteQuestion =
+    10028; // "Вы уверены, что хотите удалить файл регистрации %s ?"
+inline constexpr int BackupDeleted = 10029; // "Файл регистрации успешно удален"
+inline constexpr int BadModuleAddress = 10030; // "Введено недопустимое значение номера модуля!"
+inline constexpr int BackupLoadStart = 10031; // "Чтение сведений о регистрации из файла"
+inline constexpr int BackupLoaded = 10033; // "Сведения о регистрации успешно считаны из файла"
+inline constexpr int SettingsLoadStart = 10034; // "Чтение настроек реле из файла"
+inline constexpr int BackupSaveStart = 10040; // "Сохранение сведений о регистрации в файл"
+inline constexpr int OverwriteQuestion = 10042; // "Файл с таким именем уже существует! ..."
+inline constexpr int BackupSaved = 10043; // "Сведения о регистрации успешно сохранены в файл"
+inline constexpr int SettingsSaveStart = 10044; // "Сохранение настроек реле в файл"
+inline constexpr int SettingsSaved = 10045; // "Настройки реле успешно сохранены в файл"
+inline constexpr int SaveCancelled = 10068;   // "Сохранение файла отменено"
+inline constexpr int DeleteCancelled = 10069; // "Удаление файла отменено"
+inline constexpr int LoadCancelled = 10070;   // "Чтение файла отменено"
+
+// Help.
+inline constexpr int HelpOpenFailed = 10067; // "Ошибка открытия файла помощи %s"
+
+} // namespace tunbox::msg

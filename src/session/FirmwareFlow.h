@@ -1,0 +1,57 @@
+#pragma once
+
+#include "model/OperatingMode.h"
+
+#include <QString>
+
+namespace tunbox {
+
+class SessionCore;
+
+// The main page's operating mode and firmware: which pages the chosen mode
+// offers, the firmware files of its family, reading one of them into the
+// working image and uploading it to the unit. What follows a failed upload is
+// decided here: its message, the progress bar back to 0, and the session not
+// connected with the mode choice usable again.
+class FirmwareFlow {
+  public:
+    explicit FirmwareFlow(SessionCore& core) : core_(core) {}
+
+    // The user checked the button of mode: the mode rule runs when the choice
+    // changed (a button already checked stays quiet).
+    void ChooseOperatingMode(OperatingMode mode);
+    // No button checked (a partner-brand unit); no rule runs.
+    void UncheckModes();
+    // The mode rule for the chosen mode (DevOperModeGrB_rbClick): the tabs that
+    // fit it and the unit, the message when the unit's firmware does not serve
+    // it, and the file list of its family.
+    void OperatingModeChosen();
+
+    // Refills the file list for the chosen mode and withdraws a file read
+    // before; true, with the candidate in newFirmwareFile, when the newest file
+    // is newer firmware of the unit's kind. A candidate whose name gives no
+    // version is reported unless the scans are quiet.
+    bool ScanFirmwareFolder();
+    // While the main page's entry checks the mode buttons, their rescans show no
+    // box: the entry's own scan follows and reports once.
+    void SetScansQuiet(bool quiet) { quietScans_ = quiet; }
+
+    // Checks one firmware file of "base", shows its details and makes its bytes
+    // the working image; false after reporting why not (the image untouched).
+    bool ReadFirmwareFile(const QString& fileName);
+    // A click in the file list on entry index: reads that file, if any.
+    void ReadListEntry(int index);
+
+    // "Обновить ПО устройства": uploads the file last read. True when the unit
+    // accepted it; the caller then connects again to identify the new firmware.
+    bool UpdateFromChosenFile();
+    // Sends the working image and reports the unit's verdict. A failure leaves
+    // the session not connected.
+    bool UploadWorkingImage();
+
+  private:
+    SessionCore& core_;
+    bool quietScans_ = false;
+};
+
+} // namespace tunbox

@@ -1,0 +1,179 @@
+#include "session/Session.h"
+
+#include "app/MessageIds.h"
+#include "session/BackupFlow.h"
+#include "session/ConnectionFlow.h"
+#include "session/FirmwareFlow.h"
+#include "session/SettingsFileFlow.h"
+#include "session/TransferFlow.h"
+
+namespace tunbox {
+
+Session::Session(const SessionServices& services, QObject* parent)
+    : QObject(parent),
+      core_(std::make_unique<SessionCore>(services, [this] { emit StateChanged(); })),
+      firmware_(std::make_unique<FirmwareFlow>(*core_)),
+      transfers_(std::make_unique<TransferFlow>(*core_)),
+      connection_(std::make_unique<ConnectionFlow>(*core_, *firmware_, *transfers_)),
+      settingsFiles_(std::make_unique<SettingsFileFlow>(*core_)),
+      backup_(std::make_unique<BackupFlow>(*core_)) {}
+
+Session::~Session() = default;
+
+template <typename Act> Outcome Session::Record(Act&& act) {
+    Outcome outcome;
+    {
+        const SessionCore::Recording recording(*core_, outcome);
+        act();
+    }
+    return outcome;
+}
+
+const SessionState& Session::State() const {
+    return core_->state;
+}
+
+WorkingImage& Session::Image() {
+    return core_->image;
+}
+
+SettingsPageModel& Session::PageModel(Page page) {
+    return core_->PageModel(page);
+}
+
+const QString& Session::ProgramDir() const {
+    return core_->programDir;
+}
+
+const QString& Session::DateTag() const {
+    return core_->dateTag;
+}
+
+const QString& Session::NewFirmwareFile() const {
+    return core_->newFirmwareFile;
+}
+
+unsigned Session::FirmwareSize() const {
+    return core_->firmwareSize;
+}
+
+void Session::SetSaveFileFactory(SaveFileFactory factory) {
+    core_->saveFile = std::move(factory);
+}
+
+void Session::Preset(const std::function<void(SessionState&)>& edit) {
+    edit(core_->state);
+    core_->Publish(true);
+}
+
+Outcome Session::ChooseWorkMode(bool demo) {
+    return Record([&] { connection_->ChooseWorkMode(demo); });
+}
+
+Outcome Session::Connect() {
+    return Record([&] { connection_->Connect(); });
+}
+
+Outcome Session::Disconnect() {
+    return Record([&] { connection_->Disconnect(); });
+}
+
+Outcome Session::EnterPage(Page page) {
+    return Record([&] {
+        core_->state.pages.active = page;
+        connection_->EnterActivePage();
+    });
+}
+
+Outcome Session::ChooseOperatingMode(OperatingMode mode) {
+    return Record([&] { firmware_->ChooseOperatingMode(mode); });
+}
+
+Outcome Session::ReadUnit() {
+    return Record([&] { transfers_->ReadUnit(); });
+}
+
+Outcome Session::WriteUnit() {
+    return Record([&] { transfers_->WriteUnit(); });
+}
+
+Outcome Session::ApplyFactorySettings() {
+    return Record([&] { core_->ApplyFactorySettings(); });
+}
+
+Outcome Session::SaveFile() {
+    return Record([&] {
+        const Page page = core_->state.pages.active;
+        if (page == Page::Backup)
+            backup_->SaveBackupFile();
+        else if (IsSettingsPage(page))
+            settingsFiles_->SaveSettingsFile();
+    });
+}
+
+Outcome Session::LoadFile() {
+    return Record([&] {
+        const Page page = core_->state.pages.active;
+        if (page == Page::Backup)
+            backup_->LoadBackupFile();
+        else if (IsSettingsPage(page))
+            settingsFiles_->LoadSettingsFile();
+    });
+}
+
+Outcome Session::ChooseBackupAction(BackupAction action) {
+    return Record([&] { backup_->ChooseAction(action); });
+}
+
+Outcome Session::ChooseBackupMode(OperatingMode mode) {
+    return Record([&] { backup_->ChooseBackupMode(mode); });
+}
+
+Outcome Session::CheckModuleAddress(OperatingMode mode, const QString& text) {
+    return Record([&] {
+        if (!backup_->CheckModuleAddress(mode, text))
+            core_->Fail(Failure::File);
+    });
+}
+
+void Session::SetObjectNumber(const QString& text) {
+    core_->state.backup.objectNumber = text;
+    core_->Publish();
+}
+
+void Session::SetModuleAddress(const QString& text) {
+    core_->state.backup.moduleAddress = text;
+    core_->Publish();
+}
+
+Outcome Session::ReadFirmwareFile(int index) {
+    return Record([&] { firmware_->ReadListEntry(index); });
+}
+
+Outcome Session::UpdateFirmware() {
+    return Record([&] {
+        if (!firmware_->UpdateFromChosenFile())
+            return;
+        // The unit runs the new firmware now: identify it anew.
+        connection_->Disconnect();
+        connection_->Connect();
+    });
+}
+
+bool Session::Close() {
+    // The pipes are never closed under a transfer.
+    if (core_->runner.Running())
+        return false;
+    if (!core_->Ask(Message(msg::ExitQuestion)))
+        return false;
+    core_->transport.CloseUnit();
+    return true;
+}
+
+void Session::ShowWelcome() {
+    core_->state.pages.shown = false;
+    core_->ShowTabs(false, false, false);
+    core_->Publish(true);
+}
+
+} // namespace tunbox

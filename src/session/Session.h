@@ -1,0 +1,116 @@
+#pragma once
+
+#include "files/LineFile.h"
+#include "model/OperatingMode.h"
+#include "session/Outcome.h"
+#include "session/SessionCore.h"
+#include "session/SessionState.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace tunbox {
+
+class BackupFlow;
+class ConnectionFlow;
+class FirmwareFlow;
+class SettingsFileFlow;
+class SettingsPageModel;
+class TransferFlow;
+class WorkingImage;
+
+// The program's work with a unit, without a window: its state, and one call
+// per user act that runs the act's exchanges in order, shows its texts and
+// asks its questions through the front end's Prompts, and returns what became
+// of it. The window is a front end that forwards the user's acts here and
+// shows State() whenever StateChanged() is emitted; the command line is
+// another.
+class Session : public QObject {
+    Q_OBJECT
+  public:
+    explicit Session(const SessionServices& services, QObject* parent = nullptr);
+    ~Session() override;
+
+    const SessionState& State() const;
+    // What the user may do now.
+    Offers Offered() const { return OffersOf(State()); }
+
+    // The working image of the last file or transfer operation.
+    WorkingImage& Image();
+    // The settings of a settings page (ReleSettings or RpuSettings).
+    SettingsPageModel& PageModel(Page page);
+
+    // The folder the program's files live in.
+    const QString& ProgramDir() const;
+    // "_" + ddmmyy of the start day + "_", a part of backup file names.
+    const QString& DateTag() const;
+    // The file name the last firmware scan offered as an update.
+    const QString& NewFirmwareFile() const;
+    // Bytes of the firmware file last read.
+    unsigned FirmwareSize() const;
+
+    // How file saves write (tests pass a device that fails on demand).
+    void SetSaveFileFactory(SaveFileFactory factory);
+    // Changes the state directly, for tests and pictures that start from a
+    // given state; the front end is shown the result.
+    void Preset(const std::function<void(SessionState&)>& edit);
+
+    // The user's acts. Each returns what became of it.
+
+    // "демо" (demo true) or "on-line" chosen in the work mode box.
+    Outcome ChooseWorkMode(bool demo);
+    // Connect: opens the single attached unit and enters the main page.
+    Outcome Connect();
+    // Disconnect: breaks the link; the pipes stay open.
+    Outcome Disconnect();
+    // The user chose page: the page-entry work runs for it.
+    Outcome EnterPage(Page page);
+    // A mode button became checked.
+    Outcome ChooseOperatingMode(OperatingMode mode);
+    // "Считать" and "Записать" on the active page.
+    Outcome ReadUnit();
+    Outcome WriteUnit();
+    // "Завод. настройки".
+    Outcome ApplyFactorySettings();
+    // "Сохранить" and "Загрузить" on the active page.
+    Outcome SaveFile();
+    Outcome LoadFile();
+    // "Создать", "Восстановить", "Удалить" of the backup page.
+    Outcome ChooseBackupAction(BackupAction action);
+    // "РПУ" or "РТР" chosen on the backup page; Ok().
+    Outcome ChooseBackupMode(OperatingMode mode);
+    // The module address text is left while mode is chosen: Failure::File
+    // (after 10030) when refused.
+    Outcome CheckModuleAddress(OperatingMode mode, const QString& text);
+    // What the user typed into the object number and module address fields.
+    void SetObjectNumber(const QString& text);
+    void SetModuleAddress(const QString& text);
+    // A click on entry index of the firmware file list.
+    Outcome ReadFirmwareFile(int index);
+    // "Обновить ПО устройства": uploads the file last read, then connects again.
+    Outcome UpdateFirmware();
+    // Leaving the program: asks, and on Yes closes the unit's pipes; false when
+    // the program stays (No, or an exchange is running).
+    bool Close();
+    // The window was shown: the welcome area shows, the extra tabs are hidden.
+    void ShowWelcome();
+
+  signals:
+    // The state changed; the front end shows State() again.
+    void StateChanged();
+
+  private:
+    template <typename Act> Outcome Record(Act&& act);
+
+    std::unique_ptr<SessionCore> core_;
+    std::unique_ptr<FirmwareFlow> firmware_;
+    std::unique_ptr<TransferFlow> transfers_;
+    std::unique_ptr<ConnectionFlow> connection_;
+    std::unique_ptr<SettingsFileFlow> settingsFiles_;
+    std::unique_ptr<BackupFlow> backup_;
+};
+
+} // namespace tunbox
