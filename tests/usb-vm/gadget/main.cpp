@@ -20,7 +20,7 @@
 //   quit
 #include "FunctionFs.h"
 #include "GadgetUnit.h"
-#include "UnitMemoryText.h"
+#include "link/UnitMemoryFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -310,19 +310,18 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGPIPE, SIG_IGN);
     std::uint8_t version = options.version;
-    UnitMemory memory;
+    UnitMemoryContents memory;
     if (!options.memory.empty()) {
-        std::string error;
-        const auto read = ReadUnitMemoryFile(options.memory, error);
-        if (!read) {
-            std::cerr << "tunbox-usb-gadget: " << error << '\n';
+        const UnitMemoryFileRead read = ReadUnitMemoryFile(options.memory);
+        if (!read.contents) {
+            std::cerr << "tunbox-usb-gadget: " << options.memory << ": " << read.error << '\n';
             return 2;
         }
-        memory = *read;
+        memory = *read.contents;
         version = memory.version.value_or(version);
     }
     SimulatedUnit unit(version);
-    unit.Memory() = memory.bytes;
+    unit.Memory() = memory.memory;
 
     Gadget gadget(options, unit);
     if (!gadget.Start())

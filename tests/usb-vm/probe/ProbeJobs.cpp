@@ -5,7 +5,7 @@
 #include "link/FirmwareUpload.h"
 #include "link/LinkInit.h"
 #include "link/UnitIdentity.h"
-#include "ui/UnitPause.h"
+#include "link/UnitPause.h"
 
 #include <algorithm>
 #include <chrono>
