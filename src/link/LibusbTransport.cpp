@@ -63,7 +63,7 @@ struct LibusbTransport::Impl {
 
     bool EnsureContext(std::string& error);
     bool LookForUnits();
-    unsigned CountUnits(libusb_device** single, std::string& error);
+    unsigned CountUnits(libusb_context* bus, libusb_device** single, std::string& error);
     int OpenPipes(libusb_device* device);
     bool FindEndpoints(libusb_device* device, int& interfaceNumber, int& altSetting);
     void Close();
@@ -89,15 +89,16 @@ bool LibusbTransport::Impl::EnsureContext(std::string& error) {
     return context != nullptr;
 }
 
-// Counts the devices whose ids are in the list, opening none; when there is
+// Counts the devices on `bus` whose ids are in the list, opening none; when there is
 // exactly one and `single` is not null, it receives that device with a
 // reference the caller must drop. `error` receives the reason when the
 // devices cannot be listed.
-unsigned LibusbTransport::Impl::CountUnits(libusb_device** single, std::string& error) {
+unsigned LibusbTransport::Impl::CountUnits(libusb_context* bus, libusb_device** single,
+                                           std::string& error) {
     if (single != nullptr)
         *single = nullptr;
     libusb_device** list = nullptr;
-    const ssize_t total = libusb_get_device_list(context, &list);
+    const ssize_t total = libusb_get_device_list(bus, &list);
     if (total < 0) {
         error =
             std::string("cannot list the USB devices: ") + libusb_strerror(static_cast<int>(total));
@@ -304,7 +305,7 @@ bool LibusbTransport::Impl::LookForUnits() {
     if (!EnsureContext(openError))
         return true;
     libusb_device* unit = nullptr;
-    deviceCount = CountUnits(&unit, openError);
+    deviceCount = CountUnits(context, &unit, openError);
     if (deviceCount >= 2) {
         Close();
         return true;
@@ -382,12 +383,18 @@ unsigned LibusbTransport::DeviceCount() const {
 }
 
 unsigned LibusbTransport::PresentUnits() {
+    // Counted through a context of its own: the long-lived one's device list
+    // does not show a unit plugged in since it started where no device
+    // manager tells libusb, and it cannot start afresh while pipes are open.
     // Why the bus could not be looked at is no news about the last open, so
     // OpenErrorText stays as it was.
-    std::string ignored;
-    if (!impl_->EnsureContext(ignored))
+    libusb_context* bus = nullptr;
+    if (libusb_init(&bus) != LIBUSB_SUCCESS)
         return 0;
-    return impl_->CountUnits(nullptr, ignored);
+    std::string ignored;
+    const unsigned count = impl_->CountUnits(bus, nullptr, ignored);
+    libusb_exit(bus);
+    return count;
 }
 
 std::string LibusbTransport::OpenErrorText() const {

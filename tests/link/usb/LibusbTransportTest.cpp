@@ -443,6 +443,20 @@ TEST_F(LibusbTransportTest, PresentUnitsLeavesAnOpenUnitsPipesAlone) {
     EXPECT_EQ(Identify(), 1) << "the old pipes stay as they were until the next open";
 }
 
+TEST_F(LibusbTransportTest, PresentUnitsSeesWhatNoDeviceManagerAnnounced) {
+    Bus().hotplug = false;
+    EXPECT_EQ(transport->PresentUnits(), 0u);
+    ScriptedUsbDevice& device = PlugUnit();
+    EXPECT_EQ(transport->PresentUnits(), 1u) << "plugged in since the last count";
+    ASSERT_TRUE(transport->OpenUnit());
+    device.PullCable();
+    device.PlugIn();
+    EXPECT_EQ(transport->PresentUnits(), 1u) << "plugged in again while the pipes are open";
+    device.PullCable();
+    EXPECT_EQ(transport->PresentUnits(), 0u);
+    EXPECT_EQ(Bus().handles.size(), 1u) << "the pipes stay as they were until the next open";
+}
+
 TEST_F(LibusbTransportTest, PresentUnitsIsZeroWhenTheBusCannotBeSeen) {
     PlugUnit();
     Bus().initResult = LIBUSB_ERROR_NO_MEM;
