@@ -124,6 +124,14 @@ unit_plugged_in_after_a_look() {
         unit_ctl unit0 wait-enabled 5000 && job 0 connect && job 0 identify
 }
 
+# Counting the units present follows the bus between exchanges.
+units_present_follow_the_bus() {
+    fresh_unit --no-bind && session_start 4 && job 0 present && said "units present: 0" &&
+        unit_ctl unit0 bind && unit_ctl unit0 wait-enabled 5000 &&
+        job 0 present && said "units present: 1" &&
+        unit_ctl unit0 unbind && job 0 present && said "units present: 0"
+}
+
 unit_pulled_out_between_connects() {
     fresh_unit && session_start && unit_ctl unit0 unbind &&
         job 4 connect && said "units found: 0" && not_said "open:"
@@ -187,6 +195,7 @@ run_cases() {
     run_case "cable pulled in a backup restore" cable_pulled_in_backup_restore
     run_case "unit plugged in after the program looked" unit_plugged_in_after_a_look
     run_case "unit pulled out between two connects" unit_pulled_out_between_connects
+    run_case "units present follow the bus" units_present_follow_the_bus
     run_case "no unit" no_unit
     run_case "two units" two_units
     run_case "interrupt endpoints: identify" interrupt_identify

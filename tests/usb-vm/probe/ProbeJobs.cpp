@@ -251,6 +251,10 @@ int Connect(Transport& transport, std::ostream& out) {
 int RunJob(Transport& transport, const std::vector<std::string>& words, std::ostream& out) {
     if (Is(words, {"connect"}))
         return Connect(transport, out);
+    if (Is(words, {"present"})) {
+        out << "units present: " << transport.PresentUnits() << '\n';
+        return ExitDone;
+    }
     if (Is(words, {"identify"})) {
         UnitIdentity identity;
         if (!EnterPage(transport, CmdLink, identity, out))

@@ -49,6 +49,8 @@ int Connect(Transport& transport, std::ostream& out);
 //                                              unit is then reconnected and
 //                                              identified anew
 //   connect                                    Connect again
+//   present                                    count the units on the bus
+//                                              without opening any
 // Files of values hold one decimal number 0..255 a line.
 int RunJob(Transport& transport, const std::vector<std::string>& words, std::ostream& out);
 
