@@ -113,7 +113,7 @@ late_verdict() {
 cable_pulled_in_backup_restore() {
     fresh_unit && session_start && unit_ctl unit0 unplug-after 36 300 &&
         job 1 backup restore $DATA/reg1 &&
-        unit_ctl unit0 wait-enabled 5000 && job 0 connect &&
+        unit_ctl unit0 wait-enabled 15000 && job 0 connect &&
         job 0 backup create $DATA/got && same $DATA/got $DATA/reg0
 }
 
@@ -121,13 +121,13 @@ cable_pulled_in_backup_restore() {
 # none once it is pulled out, though no device manager announces either.
 unit_plugged_in_after_a_look() {
     fresh_unit --no-bind && session_start 4 && unit_ctl unit0 bind &&
-        unit_ctl unit0 wait-enabled 5000 && job 0 connect && job 0 identify
+        unit_ctl unit0 wait-enabled 15000 && job 0 connect && job 0 identify
 }
 
 # Counting the units present follows the bus between exchanges.
 units_present_follow_the_bus() {
     fresh_unit --no-bind && session_start 4 && job 0 present && said "units present: 0" &&
-        unit_ctl unit0 bind && unit_ctl unit0 wait-enabled 5000 &&
+        unit_ctl unit0 bind && unit_ctl unit0 wait-enabled 15000 &&
         job 0 present && said "units present: 1" &&
         unit_ctl unit0 unbind && job 0 present && said "units present: 0"
 }

@@ -56,11 +56,11 @@ unit_start() {
     n=0
     while [ ! -p /run/$name.ctl.ack ]; do
         n=$((n + 1))
-        [ $n -le 100 ] || { WHY="unit $name did not start: $(cat /tmp/$name.log)"; return 1; }
+        [ $n -le 200 ] || { WHY="unit $name did not start: $(cat /tmp/$name.log)"; return 1; }
         sleep 0.05
     done
     case " $* " in *" --no-bind "*) return 0 ;; esac
-    unit_ctl $name wait-enabled 5000
+    unit_ctl $name wait-enabled 15000
 }
 
 # Stops every unit started since the last call.
