@@ -72,6 +72,15 @@ format-check: deps
 clean:
 	rm -rf build build-*
 
+# The USB backend against the real Linux USB stack: a gadget unit and the
+# program's jobs in a virtual machine booted from Debian's kernel under QEMU's
+# emulation, built in build-usb/ (see tests/usb-vm/run). CASES=WORD runs only
+# the cases whose name holds WORD.
+.PHONY: test-usb
+
+test-usb: deps
+	@JOBS=$(JOBS) tests/usb-vm/run
+
 # Benchmarks in an optimised build of their own; fuzzing with clang under ASan and
 # UBSan in another, each target running FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600).
 BENCH_DIR := build-bench

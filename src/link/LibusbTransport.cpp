@@ -53,6 +53,8 @@ struct LibusbTransport::Impl {
 
     unsigned deviceCount = 0;
     std::string openError;
+    // A transfer found the unit gone; its pipes are of no more use.
+    bool unitGone = false;
     // A data stream has gone out since the last read: the next read waits
     // for the unit's verdict.
     bool verdictAhead = false;
@@ -60,8 +62,9 @@ struct LibusbTransport::Impl {
     UsbReceiveBuffer received{[this](std::vector<std::uint8_t>& bytes) { return Receive(bytes); }};
 
     bool EnsureContext(std::string& error);
-    unsigned CountUnits(libusb_device** single, std::string& error);
-    void OpenPipes(libusb_device* device);
+    bool LookForUnits();
+    unsigned CountUnits(libusb_context* bus, libusb_device** single, std::string& error);
+    int OpenPipes(libusb_device* device);
     bool FindEndpoints(libusb_device* device, int& interfaceNumber, int& altSetting);
     void Close();
     int Transfer(const Endpoint& endpoint, std::uint8_t* bytes, int length, int& transferred,
@@ -86,15 +89,16 @@ bool LibusbTransport::Impl::EnsureContext(std::string& error) {
     return context != nullptr;
 }
 
-// Counts the devices whose ids are in the list, opening none; when there is
+// Counts the devices on `bus` whose ids are in the list, opening none; when there is
 // exactly one and `single` is not null, it receives that device with a
 // reference the caller must drop. `error` receives the reason when the
 // devices cannot be listed.
-unsigned LibusbTransport::Impl::CountUnits(libusb_device** single, std::string& error) {
+unsigned LibusbTransport::Impl::CountUnits(libusb_context* bus, libusb_device** single,
+                                           std::string& error) {
     if (single != nullptr)
         *single = nullptr;
     libusb_device** list = nullptr;
-    const ssize_t total = libusb_get_device_list(context, &list);
+    const ssize_t total = libusb_get_device_list(bus, &list);
     if (total < 0) {
         error =
             std::string("cannot list the USB devices: ") + libusb_strerror(static_cast<int>(total));
@@ -155,19 +159,21 @@ bool LibusbTransport::Impl::FindEndpoints(libusb_device* device, int& interfaceN
     return found;
 }
 
-void LibusbTransport::Impl::OpenPipes(libusb_device* device) {
+// Opens and claims the unit's pipes; the libusb result of the step that
+// failed, with openError saying it.
+int LibusbTransport::Impl::OpenPipes(libusb_device* device) {
     int rc = libusb_open(device, &handle);
     if (rc != LIBUSB_SUCCESS) {
         handle = nullptr;
         openError = libusb_strerror(rc);
-        return;
+        return rc;
     }
     int interfaceNumber = -1;
     int altSetting = 0;
     if (!FindEndpoints(device, interfaceNumber, altSetting)) {
         openError = libusb_strerror(LIBUSB_ERROR_NOT_FOUND);
         Close();
-        return;
+        return LIBUSB_ERROR_NOT_FOUND;
     }
     // Where a kernel driver holds the interface it is detached for as long as
     // we hold it. Not every platform can detach; claiming then reports the
@@ -182,12 +188,13 @@ void LibusbTransport::Impl::OpenPipes(libusb_device* device) {
     if (rc != LIBUSB_SUCCESS) {
         openError = libusb_strerror(rc);
         Close();
-        return;
+        return rc;
     }
     // A halt left on an endpoint by an earlier session would fail every
     // transfer until the unit is plugged in again.
     libusb_clear_halt(handle, out.address);
     libusb_clear_halt(handle, in.address);
+    return LIBUSB_SUCCESS;
 }
 
 void LibusbTransport::Impl::Close() {
@@ -198,6 +205,7 @@ void LibusbTransport::Impl::Close() {
     }
     handle = nullptr;
     claimedInterface = -1;
+    unitGone = false;
     verdictAhead = false;
     received.Clear();
 }
@@ -214,6 +222,8 @@ int LibusbTransport::Impl::Transfer(const Endpoint& endpoint, std::uint8_t* byte
                                                              length, &transferred, timeout);
     if (rc == LIBUSB_ERROR_PIPE)
         libusb_clear_halt(handle, endpoint.address);
+    if (rc == LIBUSB_ERROR_NO_DEVICE)
+        unitGone = true;
     return rc;
 }
 
@@ -287,29 +297,47 @@ LibusbTransport::~LibusbTransport() {
         libusb_exit(impl_->context);
 }
 
-bool LibusbTransport::OpenUnit() {
-    impl_->openError.clear();
-    impl_->deviceCount = 0;
-    if (!impl_->EnsureContext(impl_->openError))
-        return false;
-
+// Counts the units and opens the pipes of a single one. False when the
+// device list may be out of date: it shows no unit, or a unit that is gone.
+bool LibusbTransport::Impl::LookForUnits() {
+    openError.clear();
+    deviceCount = 0;
+    if (!EnsureContext(openError))
+        return true;
     libusb_device* unit = nullptr;
-    impl_->deviceCount = impl_->CountUnits(&unit, impl_->openError);
-    if (impl_->deviceCount >= 2) {
-        impl_->Close();
+    deviceCount = CountUnits(context, &unit, openError);
+    if (deviceCount >= 2) {
+        Close();
+        return true;
+    }
+    if (unit == nullptr)
         return false;
-    }
-    if (unit != nullptr) {
-        // The pipes of an earlier open are released first: the same unit
-        // cannot be claimed twice.
+    // The pipes of an earlier open are released first: the same unit cannot
+    // be claimed twice.
+    Close();
+    const int rc = OpenPipes(unit);
+    libusb_unref_device(unit);
+    return rc != LIBUSB_ERROR_NO_DEVICE;
+}
+
+bool LibusbTransport::OpenUnit() {
+    // libusb's device list follows devices coming and going only where a
+    // device manager (udev) tells it; elsewhere the list stays as it was when
+    // the context started, without a unit plugged in since and with a unit
+    // plugged in again still at its old address, which no longer opens. A
+    // fresh context reads the bus anew. It needs the pipes closed first, so
+    // it is made only when they are closed already or their unit is gone.
+    if (!impl_->LookForUnits() && (impl_->handle == nullptr || impl_->unitGone) &&
+        impl_->context != nullptr) {
         impl_->Close();
-        impl_->OpenPipes(unit);
-        libusb_unref_device(unit);
+        libusb_exit(impl_->context);
+        impl_->context = nullptr;
+        impl_->LookForUnits();
     }
-    // With no unit the pipes keep what they held (a unit that is gone fails
-    // every transfer on them). A single unit whose pipes failed to open still
-    // counts as found: the window shows OpenErrorText and the exchanges that
-    // follow fail.
+    // With no unit the pipes keep what they held unless a transfer found
+    // their unit gone (a unit that is gone fails every transfer on them). A
+    // single unit whose pipes failed to open still counts as found: the
+    // window shows OpenErrorText and the exchanges that follow fail.
     FlushWritePipe();
     FlushReadPipe();
     return impl_->deviceCount == 1;
@@ -355,12 +383,18 @@ unsigned LibusbTransport::DeviceCount() const {
 }
 
 unsigned LibusbTransport::PresentUnits() {
+    // Counted through a context of its own: the long-lived one's device list
+    // does not show a unit plugged in since it started where no device
+    // manager tells libusb, and it cannot start afresh while pipes are open.
     // Why the bus could not be looked at is no news about the last open, so
     // OpenErrorText stays as it was.
-    std::string ignored;
-    if (!impl_->EnsureContext(ignored))
+    libusb_context* bus = nullptr;
+    if (libusb_init(&bus) != LIBUSB_SUCCESS)
         return 0;
-    return impl_->CountUnits(nullptr, ignored);
+    std::string ignored;
+    const unsigned count = impl_->CountUnits(bus, nullptr, ignored);
+    libusb_exit(bus);
+    return count;
 }
 
 std::string LibusbTransport::OpenErrorText() const {

@@ -83,6 +83,9 @@ class SimulatedUnit final : public Transport {
     const std::array<std::uint8_t, MemorySize>& Memory() const { return memory_; }
     // Image bytes received by the last firmware upload, in arrival order.
     const std::vector<std::uint8_t>& LastFirmware() const { return firmware_; }
+    // True while the unit takes the bytes of a firmware image: it gives its
+    // verdict on the first read after that.
+    bool ReceivingFirmware() const { return state_ == State::Firmware; }
 
   private:
     enum class State { Command, BlockData, Firmware };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 using tunbox::test::FakeEndpoint;
 using tunbox::test::FakeHandle;
@@ -18,9 +19,24 @@ using tunbox::test::ScriptedUsbDevice;
 
 namespace {
 
+// What the bus held when the context started, each device with its plug-in.
 struct FakeContext {
-    int unused = 0;
+    std::vector<std::pair<ScriptedUsbDevice*, unsigned>> devicesAtStart;
 };
+
+std::set<FakeContext*>& Contexts() {
+    static std::set<FakeContext*> contexts;
+    return contexts;
+}
+
+// libusb learns that a device is gone when a transfer on it fails so, and
+// takes it off its list even where nothing announces devices to it.
+void ForgetDevice(ScriptedUsbDevice* device) {
+    for (FakeContext* context : Contexts()) {
+        std::erase_if(context->devicesAtStart,
+                      [device](const auto& listed) { return listed.first == device; });
+    }
+}
 
 ScriptedUsbDevice* DeviceOf(libusb_device* device) {
     return reinterpret_cast<ScriptedUsbDevice*>(device);
@@ -120,7 +136,10 @@ int DoTransfer(libusb_device_handle* handle, unsigned char endpoint, unsigned ch
     // Each endpoint type has its own call.
     if (found->interrupt != interruptCall)
         return LIBUSB_ERROR_IO;
-    return fake->device->Transfer(*found, data, length, transferred, timeout);
+    const int rc = fake->device->Transfer(*found, data, length, transferred, timeout);
+    if (rc == LIBUSB_ERROR_NO_DEVICE)
+        ForgetDevice(fake->device);
+    return rc;
 }
 
 } // namespace
@@ -131,12 +150,19 @@ int LIBUSB_CALL libusb_init(libusb_context** context) {
     FakeUsbBus& bus = FakeUsbBus::Instance();
     if (bus.initResult != 0)
         return bus.initResult;
-    *context = reinterpret_cast<libusb_context*>(new FakeContext);
+    auto* fake = new FakeContext;
+    for (const auto& device : bus.Devices()) {
+        if (device->Present())
+            fake->devicesAtStart.emplace_back(device.get(), device->Generation());
+    }
+    *context = reinterpret_cast<libusb_context*>(fake);
+    Contexts().insert(fake);
     ++bus.contexts;
     return LIBUSB_SUCCESS;
 }
 
 void LIBUSB_CALL libusb_exit(libusb_context* context) {
+    Contexts().erase(reinterpret_cast<FakeContext*>(context));
     delete reinterpret_cast<FakeContext*>(context);
     --FakeUsbBus::Instance().contexts;
 }
@@ -172,14 +198,23 @@ const char* LIBUSB_CALL libusb_strerror(int code) {
     }
 }
 
-ssize_t LIBUSB_CALL libusb_get_device_list(libusb_context* /*context*/, libusb_device*** list) {
+ssize_t LIBUSB_CALL libusb_get_device_list(libusb_context* context, libusb_device*** list) {
     FakeUsbBus& bus = FakeUsbBus::Instance();
     if (bus.listResult != 0)
         return bus.listResult;
     std::vector<ScriptedUsbDevice*> present;
-    for (const auto& device : bus.Devices()) {
-        if (device->Present())
-            present.push_back(device.get());
+    if (bus.hotplug) {
+        for (const auto& device : bus.Devices()) {
+            if (device->Present()) {
+                present.push_back(device.get());
+                device->listedGeneration = device->Generation();
+            }
+        }
+    } else {
+        for (auto [device, generation] : reinterpret_cast<FakeContext*>(context)->devicesAtStart) {
+            present.push_back(device);
+            device->listedGeneration = generation;
+        }
     }
     *list = new libusb_device*[present.size() + 1];
     for (std::size_t i = 0; i < present.size(); ++i) {
@@ -242,7 +277,7 @@ void LIBUSB_CALL libusb_free_config_descriptor(libusb_config_descriptor* config)
 
 int LIBUSB_CALL libusb_open(libusb_device* device, libusb_device_handle** handle) {
     ScriptedUsbDevice* scripted = DeviceOf(device);
-    if (!scripted->Present())
+    if (!scripted->Present() || scripted->Generation() != scripted->listedGeneration)
         return LIBUSB_ERROR_NO_DEVICE;
     if (scripted->openResult != 0)
         return scripted->openResult;

@@ -13,6 +13,7 @@ void FakeUsbBus::Reset() {
     handles.clear();
     devices_.clear();
     initResult = listResult = 0;
+    hotplug = true;
     contexts = deviceLists = configDescriptors = closedWhileClaimed = claims = 0;
 }
 

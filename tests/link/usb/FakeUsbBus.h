@@ -35,6 +35,12 @@ class FakeUsbBus {
     // not 0.
     int initResult = 0;
     int listResult = 0;
+    // A device manager tells libusb about devices coming and going. Without
+    // one a context's device list stays as the bus was when the context
+    // started: devices plugged in since are missing, and a device pulled out
+    // (or plugged in again, which gives it a new address) is still listed but
+    // no longer opens, until a transfer on it fails for want of the device.
+    bool hotplug = true;
 
     // Outstanding resources, changed by the fake libusb.
     int contexts = 0;

@@ -443,6 +443,20 @@ TEST_F(LibusbTransportTest, PresentUnitsLeavesAnOpenUnitsPipesAlone) {
     EXPECT_EQ(Identify(), 1) << "the old pipes stay as they were until the next open";
 }
 
+TEST_F(LibusbTransportTest, PresentUnitsSeesWhatNoDeviceManagerAnnounced) {
+    Bus().hotplug = false;
+    EXPECT_EQ(transport->PresentUnits(), 0u);
+    ScriptedUsbDevice& device = PlugUnit();
+    EXPECT_EQ(transport->PresentUnits(), 1u) << "plugged in since the last count";
+    ASSERT_TRUE(transport->OpenUnit());
+    device.PullCable();
+    device.PlugIn();
+    EXPECT_EQ(transport->PresentUnits(), 1u) << "plugged in again while the pipes are open";
+    device.PullCable();
+    EXPECT_EQ(transport->PresentUnits(), 0u);
+    EXPECT_EQ(Bus().handles.size(), 1u) << "the pipes stay as they were until the next open";
+}
+
 TEST_F(LibusbTransportTest, PresentUnitsIsZeroWhenTheBusCannotBeSeen) {
     PlugUnit();
     Bus().initResult = LIBUSB_ERROR_NO_MEM;
@@ -474,7 +488,51 @@ TEST_F(LibusbTransportTest, NoUnitKeepsThePipesItHeld) {
     EXPECT_EQ(Identify(), 0);
 }
 
-TEST_F(LibusbTransportTest, CablePulledInATransferThenConnectAgain) {
+// Without a device manager libusb's device list stays as the bus was when the
+// backend first looked; a later open still finds what is plugged in now.
+struct BusChange {
+    const char* what;
+    bool pluggedAtFirstOpen;
+    std::function<void(ScriptedUsbDevice&)> change; // between the two opens
+    unsigned unitsAfter;
+    friend void PrintTo(const BusChange& change, std::ostream* out) { *out << change.what; }
+};
+
+class BusChangesUnannounced : public LibusbTransportTest,
+                              public ::testing::WithParamInterface<BusChange> {};
+
+TEST_P(BusChangesUnannounced, AreSeenByTheNextOpen) {
+    Bus().hotplug = false;
+    ScriptedUsbDevice& device = PlugUnit();
+    if (!GetParam().pluggedAtFirstOpen)
+        device.PullCable();
+    EXPECT_EQ(transport->OpenUnit(), GetParam().pluggedAtFirstOpen);
+    GetParam().change(device);
+    EXPECT_EQ(transport->OpenUnit(), GetParam().unitsAfter == 1);
+    EXPECT_EQ(transport->DeviceCount(), GetParam().unitsAfter);
+    EXPECT_EQ(transport->OpenErrorText(), "");
+    EXPECT_EQ(Identify(), GetParam().unitsAfter == 1 ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutHotplug, BusChangesUnannounced,
+                         ::testing::Values(BusChange{"plugged in after the first open", false,
+                                                     [](ScriptedUsbDevice& d) { d.PlugIn(); }, 1},
+                                           BusChange{"plugged in again at a new address", true,
+                                                     [](ScriptedUsbDevice& d) {
+                                                         d.PullCable();
+                                                         d.PlugIn();
+                                                     },
+                                                     1},
+                                           BusChange{"pulled out", true,
+                                                     [](ScriptedUsbDevice& d) { d.PullCable(); },
+                                                     0}),
+                         NameFromWhat());
+
+// With and without a device manager announcing the unit's going and coming.
+class CablePulled : public LibusbTransportTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CablePulled, InATransferThenConnectAgain) {
+    Bus().hotplug = GetParam();
     ScriptedUsbDevice& device = PlugUnit();
     ASSERT_TRUE(transport->OpenUnit());
     // Frame, mark and seven of the registration memory's 28 packets go out.
@@ -491,6 +549,11 @@ TEST_F(LibusbTransportTest, CablePulledInATransferThenConnectAgain) {
     ASSERT_TRUE(transport->OpenUnit());
     RunEveryExchange(device);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hotplug, CablePulled, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Announced" : "Unannounced";
+                         });
 
 } // namespace
 } // namespace tunbox::test

@@ -95,6 +95,9 @@ class ScriptedUsbDevice {
                  unsigned timeout);
     void ClearHalt(std::uint8_t endpoint);
     int refs = 0; // references the host holds (device lists, opens)
+    // The plug-in the last device list showed; opening a device that has
+    // been pulled out or plugged in again since fails.
+    unsigned listedGeneration = 0;
 
   private:
     int TransferIn(const FakeEndpoint& endpoint, unsigned char* data, int length, int* transferred,
