@@ -73,18 +73,24 @@ inline constexpr int DeleteCancelled = 10069; // "Удаление файла о
 inline constexpr int LoadCancelled = 10070;   // "Чтение файла отменено"
 
 // Writes read back, the safety copy before a firmware upload, bad data from the unit.
-inline constexpr int VerifyingData = 10102;      // "Проверка записанных данных...%d %%"
-inline constexpr int DataDiffers = 10103;        // "Данные в приборе не совпадают с записанными (%s): ..."
-inline constexpr int SettingsBlockName = 10104;  // "настройки реле"
-inline constexpr int RegistrationName = 10105;   // "память регистрации"
-inline constexpr int SavingSafetyCopy = 10106;   // "Сохранение резервной копии перед записью ПО...%d %%"
-inline constexpr int SafetyCopySaved = 10107;    // "Резервная копия перед записью ПО сохранена: %s"
-inline constexpr int UploadWithoutCopy = 10108;  // "Не удалось сохранить резервную копию ... Записать ПО без ...?"
-inline constexpr int VersionNotUploaded = 10109; // "Прибор сообщает версию ПО %s, а записан файл ПО версии %s!"
-inline constexpr int WriteCopyBack = 10110;      // "Данные прибора отличаются от резервной копии ... Записать ...?"
-inline constexpr int CopyKeptModeChanged = 10111; // "Вместе с ПО изменился режим работы прибора ... Она сохранена: %s"
-inline constexpr int BadUnitData = 10112;        // "Ошибка в данных, считанных с прибора (Байт №%d=%d)."
-inline constexpr int WriteFactorySettings = 10113; // "Записать в прибор заводские настройки этой страницы?"
+inline constexpr int VerifyingData = 10102; // "Проверка записанных данных...%d %%"
+inline constexpr int DataDiffers = 10103; // "Данные в приборе не совпадают с записанными (%s): ..."
+inline constexpr int SettingsBlockName = 10104; // "настройки реле"
+inline constexpr int RegistrationName = 10105;  // "память регистрации"
+inline constexpr int SavingSafetyCopy =
+    10106; // "Сохранение резервной копии перед записью ПО...%d %%"
+inline constexpr int SafetyCopySaved = 10107; // "Резервная копия перед записью ПО сохранена: %s"
+inline constexpr int UploadWithoutCopy =
+    10108; // "Не удалось сохранить резервную копию ... Записать ПО без ...?"
+inline constexpr int VersionNotUploaded =
+    10109; // "Прибор сообщает версию ПО %s, а записан файл ПО версии %s!"
+inline constexpr int WriteCopyBack =
+    10110; // "Данные прибора отличаются от резервной копии ... Записать ...?"
+inline constexpr int CopyKeptModeChanged =
+    10111; // "Вместе с ПО изменился режим работы прибора ... Она сохранена: %s"
+inline constexpr int BadUnitData = 10112; // "Ошибка в данных, считанных с прибора (Байт №%d=%d)."
+inline constexpr int WriteFactorySettings =
+    10113; // "Записать в прибор заводские настройки этой страницы?"
 
 // Help.
 inline constexpr int HelpOpenFailed = 10067; // "Ошибка открытия файла помощи %s"

@@ -43,13 +43,19 @@ std::vector<SafetyCopy::Area> SafetyCopy::AreasOfUnit() const {
                               unit.DeviceMode == DeviceModeRelayModule;
     std::vector<Area> areas;
     if (receiver)
-        areas.push_back({RegistrationBlockCount, RegistrationBlockAddress,
-                         RegistrationBlockCount * BlockLength, msg::RegistrationName,
-                         msg::BackupWritten, {}});
+        areas.push_back({RegistrationBlockCount,
+                         RegistrationBlockAddress,
+                         RegistrationBlockCount * BlockLength,
+                         msg::RegistrationName,
+                         msg::BackupWritten,
+                         {}});
     if (settingsPage)
-        areas.push_back({SettingsBlockCount, SettingsBlockAddress,
-                         std::size_t{SettingsImageLength}, msg::SettingsBlockName,
-                         msg::SettingsWritten, {}});
+        areas.push_back({SettingsBlockCount,
+                         SettingsBlockAddress,
+                         std::size_t{SettingsImageLength},
+                         msg::SettingsBlockName,
+                         msg::SettingsWritten,
+                         {}});
     return areas;
 }
 
@@ -74,8 +80,15 @@ bool SafetyCopy::Make(std::uint8_t uploadedVersion) {
             continue;
         }
         const int failure = ReadMessageOf(result);
-        if (UploadWithout(Msg(failure)))
+        if (UploadWithout(Msg(failure))) {
+            // What the unit still sends of the failed read must not be taken
+            // for an answer to what follows.
+            core_.Run([](Transport& transport, LinkHost&) {
+                transport.FlushWritePipe();
+                transport.FlushReadPipe();
+            });
             continue;
+        }
         // Declined: the read failed as any read does.
         core_.ReportError(failure);
         core_.Fail(Failure::Unit);
@@ -84,11 +97,10 @@ bool SafetyCopy::Make(std::uint8_t uploadedVersion) {
     }
     core_.SetProgress(0);
 
-    const QString stamp = QStringLiteral("auto_%1_%2")
-                              .arg(QString::fromStdString(
-                                       FormatDeviceVersion(core_.state.unit.DeviceVersion)),
-                                   QDateTime::currentDateTime().toString(
-                                       QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString stamp =
+        QStringLiteral("auto_%1_%2")
+            .arg(QString::fromStdString(FormatDeviceVersion(core_.state.unit.DeviceVersion)),
+                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     for (const Area& area : areas_) {
         QString failure;
         const QString path = Save(area, stamp, &failure);
@@ -114,14 +126,13 @@ bool SafetyCopy::Make(std::uint8_t uploadedVersion) {
 
 QString SafetyCopy::Save(const Area& area, const QString& stamp, QString* failure) {
     const bool registration = area.address == RegistrationBlockAddress;
-    const QString folder = QDir(core_.programDir)
-                               .filePath(QString::fromLatin1(registration ? BackupFolderName
-                                                                          : SettingsFolderName) +
-                                         QLatin1Char('/') + QLatin1String(SafetyCopyFolder));
+    const QString folder =
+        QDir(core_.programDir)
+            .filePath(QString::fromLatin1(registration ? BackupFolderName : SettingsFolderName) +
+                      QLatin1Char('/') + QLatin1String(SafetyCopyFolder));
     QDir().mkpath(folder);
-    const QString path =
-        FreshPath(folder, stamp,
-                  QString::fromLatin1(registration ? BackupFileSuffix : SettingsFileSuffix));
+    const QString path = FreshPath(
+        folder, stamp, QString::fromLatin1(registration ? BackupFileSuffix : SettingsFileSuffix));
     QStringList lines;
     if (registration) {
         for (const quint32 value : area.copy)
@@ -141,12 +152,11 @@ void SafetyCopy::CheckAfterUpdate() {
     if (state.connection != Connection::Connected || state.unit.DeviceMode == DeviceModeNone)
         return;
     if (state.unit.DeviceVersion != uploadedVersion_) {
-        const Note wrong{msg::VersionNotUploaded,
-                         FormatMessage(Msg(msg::VersionNotUploaded),
-                                       {QString::fromStdString(
-                                            FormatDeviceVersion(state.unit.DeviceVersion)),
-                                        QString::fromStdString(
-                                            FormatDeviceVersion(uploadedVersion_))})};
+        const Note wrong{
+            msg::VersionNotUploaded,
+            FormatMessage(Msg(msg::VersionNotUploaded),
+                          {QString::fromStdString(FormatDeviceVersion(state.unit.DeviceVersion)),
+                           QString::fromStdString(FormatDeviceVersion(uploadedVersion_))})};
         core_.Status(wrong);
         core_.ErrorBox(wrong);
         core_.Fail(Failure::Unit);
@@ -158,10 +168,10 @@ void SafetyCopy::CheckAfterUpdate() {
         shownFiles.append(SessionCore::ShownName(file));
     if (state.unit.DeviceMode != family_) {
         // Other firmware, other memory layout: the copies are only kept.
-        core_.SystemBox({msg::CopyKeptModeChanged,
-                         FormatMessage(Msg(msg::CopyKeptModeChanged),
-                                       {shownFiles.join(QStringLiteral(", "))})},
-                        MessageIcon::Information);
+        core_.SystemBox(
+            {msg::CopyKeptModeChanged,
+             FormatMessage(Msg(msg::CopyKeptModeChanged), {shownFiles.join(QStringLiteral(", "))})},
+            MessageIcon::Information);
         return;
     }
 
@@ -180,8 +190,8 @@ void SafetyCopy::CheckAfterUpdate() {
     }
     if (changed.empty())
         return;
-    const Note question{msg::WriteCopyBack, FormatMessage(Msg(msg::WriteCopyBack),
-                                                          {names.join(QStringLiteral(", "))})};
+    const Note question{msg::WriteCopyBack,
+                        FormatMessage(Msg(msg::WriteCopyBack), {names.join(QStringLiteral(", "))})};
     if (!core_.Ask(question))
         return;
     for (const Area* area : changed)

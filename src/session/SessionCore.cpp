@@ -19,9 +19,9 @@ Note Message(int id) {
 }
 
 SessionCore::SessionCore(const SessionServices& services, std::function<void()> published)
-    : transport(services.transport), runner(services.runner),
-      programDir(services.programDir), dateTag(DateTag(services.today)), relePage(ReleRules()),
-      rpuPage(RpuRules()), prompts_(services.prompts), published_(std::move(published)) {
+    : transport(services.transport), runner(services.runner), programDir(services.programDir),
+      dateTag(DateTag(services.today)), relePage(ReleRules()), rpuPage(RpuRules()),
+      prompts_(services.prompts), published_(std::move(published)) {
     for (SettingsPageModel* page : {&relePage, &rpuPage})
         page->SetContextSource([this] { return Context(); });
     CreateProgramFolders(programDir);

@@ -83,8 +83,8 @@ BlockResult TransferFlow::Read(std::uint8_t count, std::uint8_t address,
     });
 }
 
-bool TransferFlow::ReadArea(std::uint8_t count, std::uint8_t address,
-                            std::vector<quint32>& values, int statusId) {
+bool TransferFlow::ReadArea(std::uint8_t count, std::uint8_t address, std::vector<quint32>& values,
+                            int statusId) {
     const BlockResult result = Read(count, address, values, statusId);
     if (result == BlockResult::Ok)
         return true;
@@ -113,10 +113,10 @@ bool TransferFlow::WriteVerified(std::uint8_t count, std::uint8_t address,
         const quint32 written = values[byte] & 0xFF;
         if (held[byte] == written)
             continue;
-        const Note differs{msg::DataDiffers,
-                           FormatMessage(Msg(msg::DataDiffers),
-                                         {Msg(blockNameId), static_cast<qulonglong>(byte),
-                                          written, held[byte]})};
+        const Note differs{
+            msg::DataDiffers,
+            FormatMessage(Msg(msg::DataDiffers),
+                          {Msg(blockNameId), static_cast<qulonglong>(byte), written, held[byte]})};
         // The link works: the unit stays connected and may be written again.
         core_.Status(differs);
         core_.ErrorBox(differs);

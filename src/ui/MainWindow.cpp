@@ -48,9 +48,8 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent) : QWidge
             [this](int percent) { SetProgress(percent); },
             [this](int id, int percent) { SetStatusText(FormatMessage(Msg(id), {percent})); }},
         services.pause);
-    session_ = std::make_unique<tunbox::Session>(
-        SessionServices{services.transport, *runner_, *prompts_, services.programDir,
-                        services.today});
+    session_ = std::make_unique<tunbox::Session>(SessionServices{
+        services.transport, *runner_, *prompts_, services.programDir, services.today});
 
     setObjectName(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

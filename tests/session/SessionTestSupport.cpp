@@ -63,8 +63,7 @@ QString RecordingPrompts::ChooseFile(const FileChoice&) {
 
 SessionUnderTest::SessionUnderTest(std::uint8_t version)
     : unit(version, FactorySettingsBytes()),
-      session(
-          SessionServices{transport, runner, prompts, dir.path(), QDate(2026, 12, 8)}) {}
+      session(SessionServices{transport, runner, prompts, dir.path(), QDate(2026, 12, 8)}) {}
 
 QString SessionUnderTest::PutFirmwareFile(const QString& name, std::uint8_t version,
                                           std::size_t size) {

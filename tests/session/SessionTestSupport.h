@@ -60,7 +60,12 @@ struct SessionUnderTest {
     FaultingTransport transport{unit};
     RecordingPrompts prompts;
     std::vector<int> pauses;
-    BlockingExchangeRunner runner{transport, {}, [this](int ms) { pauses.push_back(ms); }};
+    // The status texts the exchanges reported: message id and percentage.
+    std::vector<std::pair<int, int>> exchangeStatuses;
+    BlockingExchangeRunner runner{
+        transport,
+        {[](int) {}, [this](int id, int percent) { exchangeStatuses.emplace_back(id, percent); }},
+        [this](int ms) { pauses.push_back(ms); }};
     Session session;
 };
 

@@ -45,24 +45,56 @@ struct BoxPicture {
 };
 
 const BoxPicture BoxPictures[] = {
-    {"90-box-exit-question", 10013, 10012, {}, tunbox::MessageIcon::Question,
+    {"90-box-exit-question",
+     10013,
+     10012,
+     {},
+     tunbox::MessageIcon::Question,
      tunbox::MessageButtons::YesNo},
-    {"91-box-update-question", 10013, 10062, {}, tunbox::MessageIcon::Question,
+    {"91-box-update-question",
+     10013,
+     10062,
+     {},
+     tunbox::MessageIcon::Question,
      tunbox::MessageButtons::YesNo},
-    {"92-box-overwrite-question", 10013, 10042, {}, tunbox::MessageIcon::Question,
+    {"92-box-overwrite-question",
+     10013,
+     10042,
+     {},
+     tunbox::MessageIcon::Question,
      tunbox::MessageButtons::YesNo},
     // A write the unit holds otherwise than written (byte 5 of the settings).
-    {"93-box-verification-mismatch", 10001, 10103, {QStringLiteral("@10104"), 5, 3, 4},
-     tunbox::MessageIcon::Error, tunbox::MessageButtons::Ok},
-    {"94-box-write-back-question", 10013, 10110,
-     {QStringLiteral("@10105")}, tunbox::MessageIcon::Question, tunbox::MessageButtons::YesNo},
-    // A settings block whose byte 42 reads 255: the error, then the offer.
-    {"95-box-bad-unit-data", 10001, 10112, {42, 255}, tunbox::MessageIcon::Error,
+    {"93-box-verification-mismatch",
+     10001,
+     10103,
+     {QStringLiteral("@10104"), 5, 3, 4},
+     tunbox::MessageIcon::Error,
      tunbox::MessageButtons::Ok},
-    {"96-box-bad-data-offer", 10013, 10113, {}, tunbox::MessageIcon::Question,
+    {"94-box-write-back-question",
+     10013,
+     10110,
+     {QStringLiteral("@10105")},
+     tunbox::MessageIcon::Question,
      tunbox::MessageButtons::YesNo},
-    {"97-box-upload-without-copy", 10013, 10108, {QStringLiteral("@10084")},
-     tunbox::MessageIcon::Error, tunbox::MessageButtons::YesNoDefaultNo},
+    // A settings block whose byte 42 reads 255: the error, then the offer.
+    {"95-box-bad-unit-data",
+     10001,
+     10112,
+     {42, 255},
+     tunbox::MessageIcon::Error,
+     tunbox::MessageButtons::Ok},
+    {"96-box-bad-data-offer",
+     10013,
+     10113,
+     {},
+     tunbox::MessageIcon::Question,
+     tunbox::MessageButtons::YesNo},
+    {"97-box-upload-without-copy",
+     10013,
+     10108,
+     {QStringLiteral("@10084")},
+     tunbox::MessageIcon::Error,
+     tunbox::MessageButtons::YesNoDefaultNo},
 };
 
 // The text of a picture: its message filled with its values, where a value
@@ -71,7 +103,8 @@ QString BoxText(const BoxPicture& picture) {
     std::vector<QVariant> values;
     for (const QVariant& value : picture.values) {
         const QString text = value.toString();
-        values.push_back(text.startsWith(u'@') ? QVariant(tunbox::Msg(text.mid(1).toInt())) : value);
+        values.push_back(text.startsWith(u'@') ? QVariant(tunbox::Msg(text.mid(1).toInt()))
+                                               : value);
     }
     QString result = tunbox::Msg(picture.text);
     switch (values.size()) {

@@ -63,9 +63,9 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* owner, const QString& capti
     auto box = std::make_unique<QMessageBox>(
         boxIcon, caption, text, question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
         owner);
-    box->setDefaultButton(!question ? QMessageBox::Ok
+    box->setDefaultButton(!question                          ? QMessageBox::Ok
                           : buttons == MessageButtons::YesNo ? QMessageBox::Yes
-                                                              : QMessageBox::No);
+                                                             : QMessageBox::No);
     // The buttons speak the program's language, not the toolkit's.
     if (question) {
         box->button(QMessageBox::Yes)
