@@ -41,6 +41,7 @@ const PageRules& ReleRules() {
         &ApplyReleWorkMode,
         &UnpackReleImage,
         &PackReleImage,
+        &ReleCaptions,
     };
     return rules;
 }
@@ -62,6 +63,7 @@ const PageRules& RpuRules() {
             return UnpackRpuImage(page, block, end);
         },
         &PackRpuImage,
+        &RpuCaptions,
     };
     return rules;
 }

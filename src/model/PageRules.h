@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PageCaptions.h"
 #include "model/PageState.h"
 #include "model/ProcessEnd.h"
 #include "model/UnitContext.h"
@@ -34,6 +35,8 @@ struct PageRules {
                            const UnitContext& context, ProcessEnd& end);
     // The page added into the zero-filled block; see PackReleImage, PackRpuImage.
     bool (*pack)(const PageState& page, std::span<quint32> block);
+    // The captions the page shows its modes, bindings and event boxes with.
+    const PageCaptions* captions;
 };
 
 // The page as the window first shows it: the initial mode selected but no mode

@@ -21,15 +21,10 @@ void ShowCheck(QCheckBox* box, const CheckState& state) {
 
 namespace {
 
-// The inversion items are captions of the page, not catalogue texts.
-constexpr const char* kInversionItems[] = {
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Нет "),
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Да"),
-};
-
 QStringList ItemsOf(ListKind kind, int output, const MessageLookup& lookup) {
+    // The inversion items are captions of the page, not catalogue texts.
     if (kind == ListKind::Inversion)
-        return {SettingsText(kInversionItems[0]), SettingsText(kInversionItems[1])};
+        return {SettingsText(InversionCaptions[0]), SettingsText(InversionCaptions[1])};
     return ListTexts(kind, output, lookup);
 }
 

@@ -17,26 +17,6 @@ namespace tunbox {
 
 namespace {
 
-// The seven working modes, index = mode.
-constexpr std::array<const char*, 7> kModeTexts = {
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "ПЦН тревога"),
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Контрольная лампа"),
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Взят/снят"),
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Звуковой"),
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Тревога"),
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Исполнительный"),
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Специальный"),
-};
-
-// Labels of the lists of the group "Дополнительно:", in list order.
-constexpr std::array<const char*, 5> kListLabels = {
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Размыкание на время"),
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Замыкание на время"),
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Длительность извещения "),
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Инверсный режим"),
-    QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Управление реле"),
-};
-
 constexpr std::array<const char*, 2> kControlItems = {
     QT_TRANSLATE_NOOP("tunbox::SettingsPages", "по команде"),
     QT_TRANSLATE_NOOP("tunbox::SettingsPages", "по событию"),
@@ -66,7 +46,7 @@ QGroupBox* BuildModeGroup(OutputControls& controls, const OutputTabDesign& desig
     layout->setSpacing(2);
     controls.modeGroup = group;
     controls.modeButtons = new QButtonGroup(group);
-    for (int m = 0; m < static_cast<int>(kModeTexts.size()); ++m) {
+    for (int m = 0; m < static_cast<int>(ModeCaptions.size()); ++m) {
         auto* button = new QRadioButton(group);
         if (design.modeButtonPrefix)
             button->setObjectName(
@@ -169,16 +149,6 @@ QGroupBox* BuildExtrasGroup(OutputControls& controls, const OutputTabDesign& des
 
 } // namespace
 
-QString SettingsText(const char* source) {
-    return QCoreApplication::translate(SettingsPagesContext, source);
-}
-
-QString OutputTitle(int output) {
-    return output == 3
-               ? SettingsText(QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Выход ОК №1"))
-               : SettingsText(QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Реле №%1")).arg(output);
-}
-
 QWidget* BuildOutputTab(OutputControls& controls, const OutputTabDesign& design,
                         const PageRules& rules, int output) {
     controls.output = output;
@@ -208,32 +178,32 @@ QWidget* BuildOutputTab(OutputControls& controls, const OutputTabDesign& design,
 }
 
 void RetranslateOutputTab(OutputControls& controls, const OutputTabDesign& design) {
+    const PageCaptions& captions = design.captions;
     const QString modeTitle =
-        SettingsText(controls.output == 3 ? design.okModeTitle : design.relayModeTitle);
+        SettingsText(controls.output == 3 ? captions.okModeTitle : captions.relayModeTitle);
     controls.modeGroup->setTitle(modeTitle);
     controls.modeGroup->setAccessibleName(modeTitle);
-    for (int m = 0; m < static_cast<int>(kModeTexts.size()); ++m) {
+    for (int m = 0; m < static_cast<int>(ModeCaptions.size()); ++m) {
         QAbstractButton* button = controls.modeButtons->button(m);
-        button->setText(SettingsText(kModeTexts[static_cast<size_t>(m)]));
+        button->setText(SettingsText(ModeCaptions[static_cast<size_t>(m)]));
         button->setAccessibleName(button->text());
     }
 
-    const QString bindingTitle = SettingsText(design.bindingTitle);
+    const QString bindingTitle = SettingsText(captions.bindingTitle);
     controls.bindingGroup->setTitle(bindingTitle);
     controls.bindingGroup->setAccessibleName(bindingTitle);
     // Caption-less boxes get a spoken name such as "Реле №1, раздел 11".
     const QString owner = OutputTitle(controls.output);
-    const QString word = SettingsText(design.bindingWord);
+    const QString word = SettingsText(captions.bindingWord);
     for (size_t i = 0; i < controls.bindings.size(); ++i)
         controls.bindings[i]->setAccessibleName(
             QStringLiteral("%1, %2 %3").arg(owner, word).arg(i + 1));
 
-    const QString eventTitle =
-        SettingsText(QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Обрабатываемые извещения:"));
+    const QString eventTitle = SettingsText(EventGroupCaption);
     controls.eventGroup->setTitle(eventTitle);
     controls.eventGroup->setAccessibleName(eventTitle);
     for (size_t i = 0; i < controls.events.size(); ++i) {
-        controls.events[i]->setText(SettingsText(design.eventCaptions[i]));
+        controls.events[i]->setText(SettingsText(captions.events[i]));
         controls.events[i]->setAccessibleName(controls.events[i]->text());
     }
 
@@ -242,7 +212,7 @@ void RetranslateOutputTab(OutputControls& controls, const OutputTabDesign& desig
     controls.extrasGroup->setTitle(extrasTitle);
     controls.extrasGroup->setAccessibleName(extrasTitle);
     for (size_t l = 0; l < controls.lists.size(); ++l) {
-        controls.listLabels[l]->setText(SettingsText(kListLabels[l]));
+        controls.listLabels[l]->setText(SettingsText(ListCaptions[l]));
         controls.lists[l]->setAccessibleName(controls.listLabels[l]->text().trimmed());
     }
     for (size_t i = 0; i < kControlItems.size(); ++i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PageCaptions.h"
 #include "model/PageControls.h"
 #include "model/PageRules.h"
 
@@ -17,27 +18,18 @@ class QWidget;
 
 namespace tunbox {
 
-// Translation context of every caption on the two settings pages.
-inline constexpr char SettingsPagesContext[] = "tunbox::SettingsPages";
-
-// A caption of the settings pages in the current language.
-QString SettingsText(const char* source);
-
 // What tells the output tabs of the two pages apart.
 struct OutputTabDesign {
     std::array<const char*, 3> tabNames;
     const char* modeGroupPrefix;  // output digit appended
     const char* modeButtonPrefix; // output digit and m = 1..7 appended; null: unnamed
-    const char* relayModeTitle;   // outputs 1 and 2
-    const char* okModeTitle;      // output 3
     const char* bindingPrefix;    // output digit and n appended
     int bindingCount;
     int bindingRows; // boxes per column
-    const char* bindingTitle;
-    const char* bindingWord; // spoken with the number: "раздел 5"
-    // Captions of the event boxes in page order (left column top to bottom, then
-    // right); their names and states come from the page's rules and model.
-    std::array<const char*, EventCount> eventCaptions;
+    // The mode, binding and event captions (the event boxes in page order: left
+    // column top to bottom, then right); their names and states come from the
+    // page's rules and model.
+    const PageCaptions& captions;
     // Appended to the list names TimeRzmk, TimeZmk, TimePeriod, InvRele and
     // ReleControl before the output digit.
     const char* listSuffix;
@@ -65,9 +57,6 @@ struct OutputControls {
     std::array<ListKind, OptionListCount> shownKinds = {ListKind::Empty, ListKind::Empty,
                                                         ListKind::Empty, ListKind::Empty};
 };
-
-// "Реле №1", "Реле №2" or "Выход ОК №1" in the current language.
-QString OutputTitle(int output);
 
 // Builds the tab of output (1..3) with its four groups: the mode and the events
 // on top, the bindings and the lists below; the event box names and which mode

@@ -9,35 +9,17 @@ namespace tunbox {
 
 namespace {
 
-// Captions are marked for the translation tools and translated when shown.
+// Captions are translated when shown (see model/PageCaptions.h).
 const SettingsPageDesign kDesign = {
     "ReleOKPageC",
     {
         {"Rele1TabSh", "Rele2TabSh", "OK1TabSh"},
         "ReleWorkMode",
         nullptr, // the entries of a mode group carry no names of their own
-        QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Режим работы реле:"),
-        QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Режим работы выхода ОК:"),
         "privrele",
         PartitionCount,
         4,
-        QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Привязки к разделам:"),
-        QT_TRANSLATE_NOOP("tunbox::SettingsPages", "раздел"),
-        {{
-            // The order of ReleEvent.
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Тревога/пожар (разделы)"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Вскрытие (разделы)"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Взятие по одному/Снятие по всем "),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Взятие по всем/Снятие по одному"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Неисправность (разделы)"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Неисправность РК (разделы)"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Неисправ. питания (разделы)"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Блокирование РК (оборуд-е)"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Вскрытие (оборуд-е)"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Собственное вскрытие"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Неисп. линии связи (оборуд-е)"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Неисправ. питания (оборуд-е)"),
-        }},
+        ReleCaptions,
         "",
     },
     ReleRules(),

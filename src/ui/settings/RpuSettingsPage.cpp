@@ -10,35 +10,17 @@ namespace tunbox {
 
 namespace {
 
-// Captions are marked for the translation tools and translated when shown.
+// Captions are translated when shown (see model/PageCaptions.h).
 const SettingsPageDesign kDesign = {
     "ReleOKPageCRPU",
     {
         {"TabSheet2", "TabSheet3", "TabSheet4"},
         "GrB_ReleWorkModeRPU",
         "RadioButton",
-        QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Режим работы реле"),
-        QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Режим работы выхода ОК"),
         "privrelrpu",
         SourceCount,
         8,
-        QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Привязка к источникам информации (ИИ) №:"),
-        QT_TRANSLATE_NOOP("tunbox::SettingsPages", "источник"),
-        {{
-            // The order of RpuEvent.
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Тревога/пожар"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Неисправность (пожар ИИ)"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Внимание (пожар ИИ)"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Взятие по одному из ШС/Снятие"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Взятие по всем ШС/Снятие"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Неисправность питания ИИ"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Вскрытие ИИ"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Нет связи с ИИ"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Блокирование РК"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Неисправность питания РПУ"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Вскрытие РПУ"),
-            QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Собств. вскрытие"),
-        }},
+        RpuCaptions,
         "RPU",
     },
     RpuRules(),
