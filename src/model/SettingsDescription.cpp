@@ -3,6 +3,8 @@
 #include "model/PageCaptions.h"
 #include "model/TimeLists.h"
 
+#include <QJsonArray>
+
 namespace tunbox {
 namespace {
 
@@ -89,11 +91,9 @@ SettingsDescription DescribePage(const PageRules& rules, const PageState& state,
     return description;
 }
 
-std::optional<SettingsDescription> DescribeImage(const PageRules& rules,
-                                                 std::span<const quint32> image,
-                                                 const UnitContext& context,
-                                                 const MessageLookup& lookup,
-                                                 RejectedCell* refused) {
+std::optional<SettingsDescription>
+DescribeImage(const PageRules& rules, std::span<const quint32> image, const UnitContext& context,
+              const MessageLookup& lookup, RejectedCell* refused) {
     PageState state = InitialState(rules);
     Refusal refusal;
     if (rules.unpack(state, image, context, refusal) != UnpackResult::Ok) {
@@ -124,6 +124,45 @@ std::vector<DescriptionLine> DescriptionLines(const OutputDescription& output,
                                                     : followed.join(QStringLiteral("; ")));
     }
     return lines;
+}
+
+QStringList DescriptionText(const SettingsDescription& description, const MessageLookup& lookup) {
+    QStringList text;
+    for (const OutputDescription& output : description.outputs) {
+        text.append(output.title);
+        for (const auto& [setting, value] : DescriptionLines(output, lookup))
+            text.append(QStringLiteral("  %1: %2").arg(setting, value));
+    }
+    return text;
+}
+
+QJsonObject DescriptionJson(const SettingsDescription& description) {
+    QJsonArray outputs;
+    for (const OutputDescription& output : description.outputs) {
+        QJsonArray options;
+        for (const DescribedOption& option : output.options)
+            options.append(QJsonObject{{QStringLiteral("setting"), option.caption},
+                                       {QStringLiteral("value"), option.value}});
+        QJsonArray events;
+        for (const DescribedEvent& event : output.events)
+            events.append(QJsonObject{{QStringLiteral("event"), event.caption},
+                                      {QStringLiteral("followed"), event.followed},
+                                      {QStringLiteral("editable"), event.editable}});
+        QJsonObject entry{{QStringLiteral("output"), output.output},
+                          {QStringLiteral("title"), output.title},
+                          {QStringLiteral("mode"), output.mode},
+                          {QStringLiteral("modeText"), output.modeText},
+                          {QStringLiteral("options"), options},
+                          {QStringLiteral("events"), events}};
+        if (output.bindingsMeaningful) {
+            QJsonArray bindings;
+            for (int n : output.bindings)
+                bindings.append(n);
+            entry[QStringLiteral("bindings")] = bindings;
+        }
+        outputs.append(entry);
+    }
+    return QJsonObject{{QStringLiteral("outputs"), outputs}};
 }
 
 QString NumberRanges(const std::vector<int>& numbers) {

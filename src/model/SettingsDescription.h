@@ -4,7 +4,9 @@
 #include "model/PageRules.h"
 #include "model/RejectedCell.h"
 
+#include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -44,10 +46,10 @@ struct OutputDescription {
     int mode = -1;       // 0..6, -1 for none
     QString modeText;    // "Специальный", or "не выбран"
     std::vector<DescribedOption> options;
-    QString bindingCaption;        // "Привязки к разделам"
+    QString bindingCaption; // "Привязки к разделам"
     bool bindingsMeaningful = false;
-    std::vector<int> bindings;     // partitions or sources followed, ascending
-    QString eventCaption;          // "Обрабатываемые извещения"
+    std::vector<int> bindings;          // partitions or sources followed, ascending
+    QString eventCaption;               // "Обрабатываемые извещения"
     std::vector<DescribedEvent> events; // in page order
 
     bool operator==(const OutputDescription&) const = default;
@@ -77,11 +79,9 @@ SettingsDescription DescribePage(const PageRules& rules, const PageState& state,
 // 96 values), unpacked into a page as the window first shows it. Nothing when
 // image is shorter than the layout or a cell fails its range test; refused (when
 // given) then gets that cell (byte 0, value 0 for a short image).
-std::optional<SettingsDescription> DescribeImage(const PageRules& rules,
-                                                 std::span<const quint32> image,
-                                                 const UnitContext& context,
-                                                 const MessageLookup& lookup,
-                                                 RejectedCell* refused = nullptr);
+std::optional<SettingsDescription>
+DescribeImage(const PageRules& rules, std::span<const quint32> image, const UnitContext& context,
+              const MessageLookup& lookup, RejectedCell* refused = nullptr);
 
 // One line of a described output: what it names and its value in words.
 using DescriptionLine = std::pair<QString, QString>;
@@ -90,6 +90,14 @@ using DescriptionLine = std::pair<QString, QString>;
 // (as ranges, "1–8, 11") and the events it follows; "нет" for none of them.
 std::vector<DescriptionLine> DescriptionLines(const OutputDescription& output,
                                               const MessageLookup& lookup);
+
+// The description as text: each output's title, then its lines indented as
+// "setting: value".
+QStringList DescriptionText(const SettingsDescription& description, const MessageLookup& lookup);
+
+// The description for programs: per output its number, title, mode (index and
+// text), options, bindings (when meaningful) and meaningful events.
+QJsonObject DescriptionJson(const SettingsDescription& description);
 
 // Ascending numbers with each run of three or more as a range: {1, 2, 3, 5, 6}
 // gives "1–3, 5, 6".

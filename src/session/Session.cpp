@@ -4,6 +4,7 @@
 #include "session/BackupFlow.h"
 #include "session/ConnectionFlow.h"
 #include "session/FirmwareFlow.h"
+#include "session/ServiceFlow.h"
 #include "session/SettingsFileFlow.h"
 #include "session/TransferFlow.h"
 
@@ -16,7 +17,8 @@ Session::Session(const SessionServices& services, QObject* parent)
       firmware_(std::make_unique<FirmwareFlow>(*core_, *transfers_)),
       connection_(std::make_unique<ConnectionFlow>(*core_, *firmware_, *transfers_)),
       settingsFiles_(std::make_unique<SettingsFileFlow>(*core_)),
-      backup_(std::make_unique<BackupFlow>(*core_)) {}
+      backup_(std::make_unique<BackupFlow>(*core_)),
+      service_(std::make_unique<ServiceFlow>(*core_, *transfers_)) {}
 
 Session::~Session() = default;
 
@@ -182,6 +184,42 @@ void Session::ShowWelcome() {
     core_->state.pages.shown = false;
     core_->ShowTabs(false, false, false);
     core_->Publish(true);
+}
+
+ComparisonResult Session::CompareWithUnit() {
+    ComparisonResult result;
+    result.outcome = Record([&] { result.comparison = service_->CompareWithUnit(); });
+    return result;
+}
+
+ComparisonResult Session::CompareWithFile() {
+    ComparisonResult result;
+    result.outcome = Record([&] { result.comparison = service_->CompareWithFile(); });
+    return result;
+}
+
+ComparisonResult Session::CompareSettingsFiles(Page page) {
+    ComparisonResult result;
+    result.outcome = Record([&] { result.comparison = service_->CompareSettingsFiles(page); });
+    return result;
+}
+
+ComparisonResult Session::CompareBackupFiles() {
+    ComparisonResult result;
+    result.outcome = Record([&] { result.comparison = service_->CompareBackupFiles(); });
+    return result;
+}
+
+Outcome Session::SaveComparison(const Comparison& comparison) {
+    return Record([&] { service_->SaveComparison(comparison); });
+}
+
+Outcome Session::SaveReport(const ReportWriter& write) {
+    return Record([&] { service_->SaveReport(write); });
+}
+
+Outcome Session::PrintReport(const ReportPrinter& print) {
+    return Record([&] { service_->PrintReport(print); });
 }
 
 } // namespace tunbox

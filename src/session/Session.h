@@ -3,6 +3,7 @@
 #include "files/LineFile.h"
 #include "model/OperatingMode.h"
 #include "session/Outcome.h"
+#include "session/ServiceFlow.h"
 #include "session/SessionCore.h"
 #include "session/SessionState.h"
 
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tunbox {
 
@@ -18,9 +20,16 @@ class BackupFlow;
 class ConnectionFlow;
 class FirmwareFlow;
 class SettingsFileFlow;
+class ServiceFlow;
 class SettingsPageModel;
 class TransferFlow;
 class WorkingImage;
+
+// What a comparison found, when it could be made.
+struct ComparisonResult {
+    Outcome outcome;
+    std::optional<Comparison> comparison;
+};
 
 // The program's work with a unit, without a window: its state, and one call
 // per user act that runs the act's exchanges in order, shows its texts and
@@ -100,6 +109,25 @@ class Session : public QObject {
     // The window was shown: the welcome area shows, the extra tabs are hidden.
     void ShowWelcome();
 
+    // The service commands: comparisons (nothing in the window changes) and
+    // the commissioning report. What the user may give now.
+    ServiceOffers ServiceOffered() const { return ServiceOffersOf(State()); }
+    // The active settings page against the unit, or on the backup page the
+    // unit's registration memory against a backup file.
+    ComparisonResult CompareWithUnit();
+    // The active settings page against a settings file.
+    ComparisonResult CompareWithFile();
+    // Two settings files read as page (ReleSettings or RpuSettings) reads them.
+    ComparisonResult CompareSettingsFiles(Page page);
+    // Two backup files.
+    ComparisonResult CompareBackupFiles();
+    // A comparison's table into a text file.
+    Outcome SaveComparison(const Comparison& comparison);
+    // The commissioning report into a PDF file, written by write.
+    Outcome SaveReport(const ReportWriter& write);
+    // The commissioning report through print.
+    Outcome PrintReport(const ReportPrinter& print);
+
   signals:
     // The state changed; the front end shows State() again.
     void StateChanged();
@@ -113,6 +141,7 @@ class Session : public QObject {
     std::unique_ptr<ConnectionFlow> connection_;
     std::unique_ptr<SettingsFileFlow> settingsFiles_;
     std::unique_ptr<BackupFlow> backup_;
+    std::unique_ptr<ServiceFlow> service_;
 };
 
 } // namespace tunbox
