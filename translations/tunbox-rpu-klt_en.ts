@@ -193,6 +193,105 @@
         <source>Вызов справки по программе</source>
         <translation>Opens the program&apos;s help</translation>
     </message>
+    <message>
+        <source>Сервис</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Сравнить</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Сравнивает настройки или память регистрации с прибором или с файлами</source>
+        <translation>Compares the settings or the registration memory with the unit or with files</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Протокол пусконаладочных работ: в PDF или на печать</source>
+        <translation>The commissioning report: to PDF or to the printer</translation>
+    </message>
+    <message>
+        <source>С прибором</source>
+        <translation>With the unit</translation>
+    </message>
+    <message>
+        <source>Настройки страницы с настройками прибора; на странице резервной копии память регистрации прибора с файлом резервной копии</source>
+        <translation>The page's settings with the unit's settings; on the backup page the unit's registration memory with a backup file</translation>
+    </message>
+    <message>
+        <source>С файлом настроек...</source>
+        <translation>With a settings file...</translation>
+    </message>
+    <message>
+        <source>Настройки страницы с файлом настроек</source>
+        <translation>The page's settings with a settings file</translation>
+    </message>
+    <message>
+        <source>Два файла настроек (РТР, МРО)...</source>
+        <translation>Two settings files (RTR, MRO)...</translation>
+    </message>
+    <message>
+        <source>Два файла настроек страницы &quot;Режимы реле и выхода ОК&quot;</source>
+        <translation>Two settings files of the page &quot;Relay and OC output modes&quot;</translation>
+    </message>
+    <message>
+        <source>Два файла настроек (РПУ)...</source>
+        <translation>Two settings files (RPU)...</translation>
+    </message>
+    <message>
+        <source>Два файла настроек страницы &quot;Режимы реле и выхода ОК (РПУ в автономном режиме)&quot;</source>
+        <translation>Two settings files of the page &quot;Relay and OC output modes (RPU in autonomous work)&quot;</translation>
+    </message>
+    <message>
+        <source>Две резервные копии...</source>
+        <translation>Two backups...</translation>
+    </message>
+    <message>
+        <source>Два файла резервной копии памяти регистрации</source>
+        <translation>Two backup files of the registration memory</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF...</source>
+        <translation>Save as PDF...</translation>
+    </message>
+    <message>
+        <source>Сохраняет протокол пусконаладочных работ в файл PDF</source>
+        <translation>Saves the commissioning report to a PDF file</translation>
+    </message>
+    <message>
+        <source>Печать...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Печатает протокол пусконаладочных работ</source>
+        <translation>Prints the commissioning report</translation>
+    </message>
+</context>
+<context>
+    <name>tunbox::CompareDialog</name>
+    <message>
+        <source>Сравнение</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Сохранить как текст</source>
+        <translation>Save as text</translation>
+    </message>
+    <message>
+        <source>Сохраняет результаты сравнения в текстовый файл</source>
+        <translation>Saves the comparison to a text file</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Различия</source>
+        <translation>Differences</translation>
+    </message>
 </context>
 <context>
     <name>tunbox::LanguageDialog</name>

@@ -641,12 +641,12 @@
         <message>
             <source>10128</source>
             <extracomment>Режимы реле и выхода ОК</extracomment>
-            <translation>Relay and OK output modes</translation>
+            <translation>Relay and OC output modes</translation>
         </message>
         <message>
             <source>10129</source>
             <extracomment>Режимы реле и выхода ОК (РПУ в автономном режиме)</extracomment>
-            <translation>Relay and OK output modes (RPU in autonomous work)</translation>
+            <translation>Relay and OC output modes (RPU in autonomous work)</translation>
         </message>
         <message>
             <source>10130</source>

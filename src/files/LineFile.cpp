@@ -49,10 +49,13 @@ LinesRead ReadLines(const QString& path, qint64 maxSize) {
 }
 
 FileOutcome WriteLines(const QString& path, const QStringList& lines, const SaveFileFactory& open) {
+    return WriteBytes(path, JoinLines(lines), open);
+}
+
+FileOutcome WriteBytes(const QString& path, QByteArrayView data, const SaveFileFactory& open) {
     std::unique_ptr<QSaveFile> file = open ? open(path) : std::make_unique<QSaveFile>(path);
     if (!file->open(QIODevice::WriteOnly))
         return {FileStatus::OpenFailed, file->errorString()};
-    const QByteArray data = JoinLines(lines);
     // A device may take part of the bytes; what it refuses fails the save.
     for (qsizetype done = 0; done < data.size();) {
         const qint64 n = file->write(data.constData() + done, data.size() - done);

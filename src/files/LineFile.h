@@ -47,6 +47,9 @@ using SaveFileFactory = std::function<std::unique_ptr<QSaveFile>(const QString& 
 FileOutcome WriteLines(const QString& path, const QStringList& lines,
                        const SaveFileFactory& open = {});
 
+// The same for any bytes (a document the program made).
+FileOutcome WriteBytes(const QString& path, QByteArrayView data, const SaveFileFactory& open = {});
+
 // Deletes the file at path. A file that does not exist counts as deleted.
 FileOutcome RemoveFile(const QString& path);
 

@@ -1,10 +1,10 @@
 #include "report/ReportDocument.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <memory>
@@ -78,20 +78,20 @@ void PaintReport(const CommissioningReport& report, QPagedPaintDevice& device) {
 
 FileOutcome WriteReportPdf(const CommissioningReport& report, const QString& path,
                            const SaveFileFactory& open) {
-    std::unique_ptr<QSaveFile> file = open ? open(path) : std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
-        return {FileStatus::OpenFailed, file->errorString()};
+    // The PDF writer does not tell a failed write, so the document is made in
+    // memory (a few dozen kilobytes) and saved as every file of the program.
+    QByteArray pdf;
     {
-        QPdfWriter writer(file.get());
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(report.title);
         writer.setCreator(report.identity.empty() ? QString() : report.identity.front().value);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         PaintReport(report, writer);
     }
-    if (!file->commit())
-        return {FileStatus::WriteFailed, file->errorString()};
-    return {};
+    return WriteBytes(path, pdf, open);
 }
 
 } // namespace tunbox

@@ -17,6 +17,7 @@
 #include "ui/firmware/MainPage.h"
 #include "ui/help/HelpController.h"
 #include "ui/language/LanguageController.h"
+#include "ui/service/ServiceController.h"
 #include "ui/settings/SettingsPages.h"
 #include "ui/welcome/LogoPicture.h"
 #include "ui/welcome/WelcomeArea.h"
@@ -75,8 +76,8 @@ MainWindow::~MainWindow() {
     // The controllers go first, so nothing the controls do while they are torn
     // down (a field losing its focus) reaches the session; then the controls,
     // before the session whose image and settings they show.
-    for (QObject* controller : std::initializer_list<QObject*>{connection_, firmware_, backup_,
-                                                               commandHandlers_, language_, help_})
+    for (QObject* controller : std::initializer_list<QObject*>{
+             connection_, firmware_, backup_, commandHandlers_, language_, help_, service_})
         delete controller;
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
@@ -126,6 +127,7 @@ void MainWindow::BuildControllers(Dialogs& dialogs) {
     commandHandlers_ = new CommandController(*session_, *commands_);
     language_ = new LanguageController(*session_, dialogs, *bottom_, *this);
     help_ = new HelpController(dialogs, *commands_->Help, *welcome_);
+    service_ = new ServiceController(*session_, dialogs, *commands_);
 }
 
 void MainWindow::RetranslateUi() {

@@ -26,6 +26,7 @@ class HelpController;
 class LanguageController;
 class MainPage;
 class PageControl;
+class ServiceController;
 class Session;
 class ThreadedExchangeRunner;
 class Transport;
@@ -94,6 +95,7 @@ class MainWindow : public QWidget {
     CommandController& CommandHandlers() const { return *commandHandlers_; }
     LanguageController& Language() const { return *language_; }
     HelpController& Help() const { return *help_; }
+    ServiceController& Service() const { return *service_; }
 
     // Sets every caption again in the active language.
     void RetranslateUi();
@@ -134,6 +136,7 @@ class MainWindow : public QWidget {
     CommandController* commandHandlers_ = nullptr;
     LanguageController* language_ = nullptr;
     HelpController* help_ = nullptr;
+    ServiceController* service_ = nullptr;
 };
 
 // The program's window with the real transport and the desktop's dialogs.

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/WidgetLook.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace tunbox {
@@ -20,6 +21,28 @@ QPushButton* Button(QGroupBox* group, const char* name, bool enabled) {
     auto* button = Named(new QPushButton(group), name);
     button->setEnabled(enabled);
     group->layout()->addWidget(button);
+    return button;
+}
+
+QAction* Action(QMenu* menu, const char* name) {
+    auto* action = menu->addAction(QString());
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+// A button that opens its menu at a click, beside the other button of its row.
+// A tool button draws its menu arrow in a corner, so both captions fit the
+// narrow column.
+QToolButton* MenuButton(QWidget* group, QHBoxLayout* row, const char* name, QMenu*& menu,
+                        const char* menuName) {
+    auto* button = Named(new QToolButton(group), name);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    menu = Named(new QMenu(button), menuName);
+    menu->setToolTipsVisible(true);
+    button->setMenu(menu);
+    row->addWidget(button);
     return button;
 }
 
@@ -59,6 +82,25 @@ CommandColumn::CommandColumn(QWidget* parent) : QWidget(parent) {
     Help = Button(GroupBox42, "Help", true);
 
     column->addStretch();
+
+    // At the foot of the column, above the language controls, and outside the
+    // column's layout, so that no group above it moves or shrinks.
+    ServiceGrB = Named(new QGroupBox(this), "ServiceGrB");
+    // Two buttons side by side: the row takes the whole inside of the frame.
+    auto* row = new QHBoxLayout(ServiceGrB);
+    row->setContentsMargins(0, 2, 0, 4);
+    row->setSpacing(2);
+    CompareButton = MenuButton(ServiceGrB, row, "CompareButton", CompareMenu, "CompareMenu");
+    CompareUnitAction = Action(CompareMenu, "CompareUnitAction");
+    CompareFileAction = Action(CompareMenu, "CompareFileAction");
+    CompareMenu->addSeparator();
+    CompareReleFilesAction = Action(CompareMenu, "CompareReleFilesAction");
+    CompareRpuFilesAction = Action(CompareMenu, "CompareRpuFilesAction");
+    CompareBackupFilesAction = Action(CompareMenu, "CompareBackupFilesAction");
+    ReportButton = MenuButton(ServiceGrB, row, "ReportButton", ReportMenu, "ReportMenu");
+    ReportButton->setEnabled(false);
+    SaveReportAction = Action(ReportMenu, "SaveReportAction");
+    PrintReportAction = Action(ReportMenu, "PrintReportAction");
     RetranslateUi();
 }
 
@@ -88,6 +130,42 @@ void CommandColumn::RetranslateUi() {
     caption(GroupBox42, tr("Прочее"));
     caption(DefaultSettingsButton, tr("Завод. настройки"), tr("Выставление заводских настроек"));
     caption(Help, tr("Help  "), tr("Вызов справки по программе"));
+
+    caption(ServiceGrB, tr("Сервис"));
+    caption(CompareButton, tr("Сравнить"),
+            tr("Сравнивает настройки или память регистрации с прибором или с файлами"));
+    caption(ReportButton, tr("Отчёт"), tr("Протокол пусконаладочных работ: в PDF или на печать"));
+    const auto item = [](QAction* action, const QString& text, const QString& hint) {
+        action->setText(text);
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+    };
+    item(CompareUnitAction, tr("С прибором"),
+         tr("Настройки страницы с настройками прибора; на странице резервной копии память "
+            "регистрации прибора с файлом резервной копии"));
+    item(CompareFileAction, tr("С файлом настроек..."), tr("Настройки страницы с файлом настроек"));
+    item(CompareReleFilesAction, tr("Два файла настроек (РТР, МРО)..."),
+         tr("Два файла настроек страницы \"Режимы реле и выхода ОК\""));
+    item(CompareRpuFilesAction, tr("Два файла настроек (РПУ)..."),
+         tr("Два файла настроек страницы \"Режимы реле и выхода ОК (РПУ в автономном режиме)\""));
+    item(CompareBackupFilesAction, tr("Две резервные копии..."),
+         tr("Два файла резервной копии памяти регистрации"));
+    item(SaveReportAction, tr("Сохранить в PDF..."),
+         tr("Сохраняет протокол пусконаладочных работ в файл PDF"));
+    item(PrintReportAction, tr("Печать..."), tr("Печатает протокол пусконаладочных работ"));
+    PlaceServiceGroup();
+}
+
+void CommandColumn::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceServiceGroup();
+}
+
+void CommandColumn::PlaceServiceGroup() {
+    const QMargins margins = layout()->contentsMargins();
+    const int height = ServiceGrB->sizeHint().height();
+    ServiceGrB->setGeometry(margins.left(), this->height() - height,
+                            width() - margins.left() - margins.right(), height);
 }
 
 } // namespace tunbox

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace tunbox {
 
 // The column of command groups on the window's right: port, work mode, link,
-// unit, file and other commands.
+// unit, file and other commands, and below them the service commands
+// (comparisons and the commissioning report), each button opening its menu.
 class CommandColumn : public QWidget {
     Q_OBJECT
   public:
@@ -38,6 +42,25 @@ class CommandColumn : public QWidget {
     QGroupBox* GroupBox42 = nullptr;
     QPushButton* DefaultSettingsButton = nullptr;
     QPushButton* Help = nullptr;
+    QGroupBox* ServiceGrB = nullptr;
+    QToolButton* CompareButton = nullptr;
+    QMenu* CompareMenu = nullptr;
+    QAction* CompareUnitAction = nullptr;
+    QAction* CompareFileAction = nullptr;
+    QAction* CompareReleFilesAction = nullptr;
+    QAction* CompareRpuFilesAction = nullptr;
+    QAction* CompareBackupFilesAction = nullptr;
+    QToolButton* ReportButton = nullptr;
+    QMenu* ReportMenu = nullptr;
+    QAction* SaveReportAction = nullptr;
+    QAction* PrintReportAction = nullptr;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // Keeps the group "Сервис" at the foot of the column.
+    void PlaceServiceGroup();
 };
 
 } // namespace tunbox

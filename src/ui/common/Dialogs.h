@@ -1,12 +1,16 @@
 #pragma once
 
+#include "session/Comparison.h"
 #include "session/Prompts.h"
 
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
+
+class QPagedPaintDevice;
 
 namespace tunbox {
 
@@ -56,6 +60,18 @@ class Dialogs {
     // user confirmed, or nothing when the dialog was cancelled. Dialogs that
     // cannot ask answer as a cancelled dialog.
     virtual std::optional<int> ChooseLanguage(const LanguageDialogRequest& request);
+
+    // The differences of a comparison in a table, modal, until the user closes
+    // it; its button "save as text" runs saveAsText while it stays open.
+    // Dialogs that cannot show one show nothing.
+    virtual void ShowComparison(const Comparison& comparison,
+                                const std::function<void()>& saveAsText);
+
+    // The system's print dialog for a document named title; on OK paint draws
+    // the document onto the printer. Returns whether it was printed; dialogs
+    // that cannot ask answer as a cancelled dialog.
+    virtual bool PrintDocument(const QString& title,
+                               const std::function<void(QPagedPaintDevice&)>& paint);
 };
 
 } // namespace tunbox

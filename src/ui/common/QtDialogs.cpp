@@ -1,6 +1,7 @@
 #include "ui/common/QtDialogs.h"
 
 #include "ui/language/LanguageDialog.h"
+#include "ui/service/CompareDialog.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -8,6 +9,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace tunbox {
 
@@ -141,6 +144,25 @@ std::optional<int> QtDialogs::ChooseLanguage(const LanguageDialogRequest& reques
     if (dialog.exec() != QDialog::Accepted || dialog.ChosenIndex() < 0)
         return std::nullopt;
     return dialog.ChosenIndex();
+}
+
+void QtDialogs::ShowComparison(const Comparison& comparison,
+                               const std::function<void()>& saveAsText) {
+    CompareDialog dialog(comparison, owner_.data());
+    QObject::connect(dialog.SaveTextButton, &QPushButton::clicked, &dialog, saveAsText);
+    dialog.exec();
+}
+
+bool QtDialogs::PrintDocument(const QString& title,
+                              const std::function<void(QPagedPaintDevice&)>& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    QPrintDialog dialog(&printer, owner_.data());
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    paint(printer);
+    return true;
 }
 
 } // namespace tunbox

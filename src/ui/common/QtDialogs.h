@@ -46,6 +46,10 @@ class QtDialogs final : public Dialogs {
     void SetHourglass(bool on) override;
     bool OpenUrl(const QUrl& url) override;
     std::optional<int> ChooseLanguage(const LanguageDialogRequest& request) override;
+    void ShowComparison(const Comparison& comparison,
+                        const std::function<void()>& saveAsText) override;
+    bool PrintDocument(const QString& title,
+                       const std::function<void(QPagedPaintDevice&)>& paint) override;
 
   private:
     QString RunFileDialog(const FileDialogRequest& request, bool save);
