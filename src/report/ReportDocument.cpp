@@ -23,10 +23,11 @@ QString Escaped(const QString& text) {
 
 // Two columns: what a row names, and its value.
 QString FieldTable(const std::vector<std::pair<QString, QString>>& rows, const char* cssClass) {
-    QString html = QStringLiteral("<table class=\"%1\" cellspacing=\"0\" cellpadding=\"3\">")
-                       .arg(QLatin1String(cssClass));
+    QString html =
+        QStringLiteral("<table class=\"%1\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">")
+            .arg(QLatin1String(cssClass));
     for (const auto& [label, value] : rows)
-        html += QStringLiteral("<tr><td class=\"label\">%1</td><td>%2</td></tr>")
+        html += QStringLiteral("<tr><td class=\"label\" width=\"38%\">%1</td><td>%2</td></tr>")
                     .arg(Escaped(label), Escaped(value));
     return html + QStringLiteral("</table>");
 }
@@ -87,8 +88,9 @@ FileOutcome WriteReportPdf(const CommissioningReport& report, const QString& pat
         QPdfWriter writer(&buffer);
         writer.setTitle(report.title);
         writer.setCreator(report.identity.empty() ? QString() : report.identity.front().value);
+        // The document keeps margins of its own (2 cm) around the text.
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         PaintReport(report, writer);
     }
     return WriteBytes(path, pdf, open);

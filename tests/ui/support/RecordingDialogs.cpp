@@ -1,5 +1,8 @@
 #include "support/RecordingDialogs.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
+
 #include <gtest/gtest.h>
 
 namespace tunbox {
@@ -11,6 +14,46 @@ RecordingDialogs::~RecordingDialogs() {
         ADD_FAILURE() << fileNames_.size() << " scripted file name(s) never asked for";
     if (!languageChoices_.empty())
         ADD_FAILURE() << languageChoices_.size() << " scripted language choice(s) never asked for";
+    if (saveNextComparison_)
+        ADD_FAILURE() << "a comparison to save was never shown";
+    if (!printAnswers_.empty())
+        ADD_FAILURE() << printAnswers_.size() << " scripted print answer(s) never asked for";
+}
+
+void RecordingDialogs::SaveNextComparison() {
+    saveNextComparison_ = true;
+}
+
+void RecordingDialogs::QueuePrintAnswer(bool print) {
+    printAnswers_.push_back(print);
+}
+
+void RecordingDialogs::ShowComparison(const Comparison& comparison,
+                                      const std::function<void()>& saveAsText) {
+    comparisons_.push_back(comparison);
+    if (saveNextComparison_) {
+        saveNextComparison_ = false;
+        saveAsText();
+    }
+}
+
+bool RecordingDialogs::PrintDocument(const QString& title,
+                                     const std::function<void(QPagedPaintDevice&)>& paint) {
+    printDialogs_.push_back(title);
+    if (printAnswers_.empty()) {
+        ADD_FAILURE() << "print dialog with no scripted answer: " << title.toStdString();
+        return false;
+    }
+    const bool print = printAnswers_.front();
+    printAnswers_.pop_front();
+    if (!print)
+        return false;
+    printedPdf_.clear();
+    QBuffer buffer(&printedPdf_);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter printer(&buffer);
+    paint(printer);
+    return true;
 }
 
 void RecordingDialogs::QueueAnswer(MessageAnswer answer) {
