@@ -1,10 +1,12 @@
-// Renders the main window in each of its states, the message boxes it shows and
-// the language dialog to PNG files, offscreen: first in the program's own
+// Renders the main window in each of its states, the message boxes it shows,
+// the language dialog, the comparison dialog and the report's first page to PNG
+// files, offscreen: first in the program's own
 // language into OUTDIR, then, when the English module lies beside the tool, in
 // English into OUTDIR/en. Names restrict the pictures to those states:
 //   tunbox-screenshots OUTDIR [NAME...]
 #include "ScreenshotDialogs.h"
 #include "ScreenshotStates.h"
+#include "ServicePictures.h"
 
 #include "app/AvailableLanguages.h"
 #include "app/BuiltInMessages.h"
@@ -162,6 +164,15 @@ class Renderer {
                 tunbox::LanguageChoices(QString::fromLatin1(tunbox::BuiltInLanguage))));
             Save(dialog, out, QString::fromLatin1(LanguageDialogPicture));
         }
+        tunbox::RenderServicePictures(
+            {[this](const QString& name) { return Wanted(name); },
+             [this, &out](QWidget& widget, const QString& name) { Save(widget, out, name); },
+             [&out](const QString& name) { return out.filePath(name + QStringLiteral(".png")); },
+             [this](const QString& problem) {
+                 err_ << problem << '\n';
+                 ++failures_;
+             }},
+            programDir_.path());
     }
 
     int Failures() const { return failures_; }
