@@ -78,6 +78,8 @@ MainWindow::~MainWindow() {
     for (QObject* controller : std::initializer_list<QObject*>{connection_, firmware_, backup_,
                                                                commandHandlers_, language_, help_})
         delete controller;
+    // The welcome area goes before the page control, which must not reach it then.
+    MainPageC->removeEventFilter(this);
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -97,6 +99,9 @@ void MainWindow::BuildAreas() {
     MainPageC = new PageControl(this);
     MainPageC->setObjectName(QStringLiteral("MainPageC"));
     MainPageC->setGeometry(PageAreaRect);
+    // The welcome area is hidden while the page control covers it, so neither
+    // the keyboard nor assistive tools find what the eye cannot see.
+    MainPageC->installEventFilter(this);
     MainTabSh = new MainPage(MainPageC);
     MainTabSh->setObjectName(QStringLiteral("MainTabSh"));
     MainTabSh->TempListB2->setModel(&session_->Image());
@@ -183,6 +188,13 @@ QString MainWindow::StatusText() const {
 
 void MainWindow::SetProgress(int percent) {
     bottom_->SetProgress(percent);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == MainPageC &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        welcome_->setVisible(event->type() == QEvent::HideToParent);
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -108,6 +108,7 @@ class MainWindow : public QWidget {
     RpuSettingsPage* ReleSettingsTabRPU = nullptr;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
