@@ -568,5 +568,15 @@
             <extracomment>Записать в прибор заводские настройки этой страницы?</extracomment>
             <translation>Write the factory settings of this page to the unit?</translation>
         </message>
+        <message>
+            <source>10114</source>
+            <extracomment>Прибор марки Зорен подключен к линии USB</extracomment>
+            <translation>A Zoren unit was plugged in to the USB bus</translation>
+        </message>
+        <message>
+            <source>10115</source>
+            <extracomment>Прибор марки Зорен отключен от линии USB</extracomment>
+            <translation>A Zoren unit was removed from the USB bus</translation>
+        </message>
     </context>
 </TS>

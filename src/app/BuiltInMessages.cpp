@@ -132,6 +132,9 @@ constexpr const char16_t* kTexts[] = {
     u"записывается. Она сохранена: %s",                      // 10111
     u"Ошибка в данных, считанных с прибора (Байт №%d=%d).",  // 10112
     u"Записать в прибор заводские настройки этой страницы?", // 10113
+    // The USB bus followed while no unit is connected.
+    u"Прибор марки Зорен подключен к линии USB", // 10114
+    u"Прибор марки Зорен отключен от линии USB", // 10115
 };
 
 static_assert(std::size(kTexts) == LastBuiltInMessageId - FirstBuiltInMessageId + 1);

@@ -92,6 +92,10 @@ inline constexpr int BadUnitData = 10112; // "Ошибка в данных, сч
 inline constexpr int WriteFactorySettings =
     10113; // "Записать в прибор заводские настройки этой страницы?"
 
+// The USB bus followed while no unit is connected.
+inline constexpr int UnitPluggedIn = 10114; // "Прибор марки Зорен подключен к линии USB"
+inline constexpr int UnitRemoved = 10115; // "Прибор марки Зорен отключен от линии USB"
+
 // Help.
 inline constexpr int HelpOpenFailed = 10067; // "Ошибка открытия файла помощи %s"
 

@@ -70,6 +70,31 @@ void ConnectionFlow::EnterActivePage() {
         EnterOnLinePage();
 }
 
+void ConnectionFlow::FollowBus() {
+    SessionState& state = core_.state;
+    const int count = static_cast<int>(core_.transport.PresentUnits());
+    const int before = state.unitsOnBus;
+    state.unitsOnBus = count;
+    // The first look only learns what is there.
+    if (before < 0 || count == before)
+        return;
+    switch (state.connection) {
+    case Connection::Connected:
+        if (count == 0) {
+            core_.ReportError(msg::LinkLost);
+            core_.Fail(Failure::Unit);
+            core_.ResetToDisconnected();
+        }
+        break;
+    case Connection::NotConnected:
+    case Connection::LinkFailed:
+        core_.Status(count > before ? msg::UnitPluggedIn : msg::UnitRemoved);
+        break;
+    case Connection::Demo:
+        break;
+    }
+}
+
 // Demo work: no traffic with a unit; the settings pages show the factory settings.
 void ConnectionFlow::EnterDemoPage() {
     SessionState& state = core_.state;

@@ -29,6 +29,10 @@ class ConnectionFlow {
     void Disconnect();
     // The page-entry work for the active page.
     void EnterActivePage();
+    // Looks at the units on the bus: one that arrives or leaves while none is
+    // connected is told on the status line; a connected unit that leaves ends
+    // the connection at once, as the next exchange would have.
+    void FollowBus();
 
   private:
     void EnterDemoPage();

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tunbox {
 
@@ -100,6 +101,15 @@ class Session : public QObject {
     // The window was shown: the welcome area shows, the extra tabs are hidden.
     void ShowWelcome();
 
+    // Asks the transport to tell, from any thread, when units may have arrived
+    // or left; false when it cannot, and the front end then calls FollowBus
+    // about once a second itself.
+    bool WatchBus(std::function<void()> changed);
+    // Looks at the units on the bus (see ConnectionFlow::FollowBus); nothing
+    // while an operation or an exchange runs (a failed exchange reports a unit
+    // that left itself): the front end looks again once it has ended.
+    std::optional<Outcome> FollowBus();
+
   signals:
     // The state changed; the front end shows State() again.
     void StateChanged();
@@ -113,6 +123,7 @@ class Session : public QObject {
     std::unique_ptr<ConnectionFlow> connection_;
     std::unique_ptr<SettingsFileFlow> settingsFiles_;
     std::unique_ptr<BackupFlow> backup_;
+    int operationsRunning_ = 0;
 };
 
 } // namespace tunbox

@@ -12,6 +12,7 @@
 #include "ui/common/PageControl.h"
 #include "ui/common/ThreadedExchangeRunner.h"
 #include "ui/common/WindowPrompts.h"
+#include "ui/connection/BusWatcher.h"
 #include "ui/connection/ConnectionController.h"
 #include "ui/firmware/FirmwareController.h"
 #include "ui/firmware/MainPage.h"
@@ -75,8 +76,8 @@ MainWindow::~MainWindow() {
     // The controllers go first, so nothing the controls do while they are torn
     // down (a field losing its focus) reaches the session; then the controls,
     // before the session whose image and settings they show.
-    for (QObject* controller : std::initializer_list<QObject*>{connection_, firmware_, backup_,
-                                                               commandHandlers_, language_, help_})
+    for (QObject* controller : std::initializer_list<QObject*>{
+             connection_, firmware_, backup_, commandHandlers_, language_, help_, busWatcher_})
         delete controller;
     // The welcome area goes before the page control, which must not reach it then.
     MainPageC->removeEventFilter(this);
@@ -131,6 +132,7 @@ void MainWindow::BuildControllers(Dialogs& dialogs) {
     commandHandlers_ = new CommandController(*session_, *commands_);
     language_ = new LanguageController(*session_, dialogs, *bottom_, *this);
     help_ = new HelpController(dialogs, *commands_->Help, *welcome_);
+    busWatcher_ = new BusWatcher(*session_, *commands_->ConnectButton, this);
 }
 
 void MainWindow::RetranslateUi() {

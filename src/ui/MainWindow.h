@@ -15,6 +15,7 @@ class QKeyEvent;
 namespace tunbox {
 
 class BackupController;
+class BusWatcher;
 class BackupPage;
 class BottomStrip;
 class CommandColumn;
@@ -94,6 +95,7 @@ class MainWindow : public QWidget {
     CommandController& CommandHandlers() const { return *commandHandlers_; }
     LanguageController& Language() const { return *language_; }
     HelpController& Help() const { return *help_; }
+    BusWatcher& Bus() const { return *busWatcher_; }
 
     // Sets every caption again in the active language.
     void RetranslateUi();
@@ -135,6 +137,7 @@ class MainWindow : public QWidget {
     CommandController* commandHandlers_ = nullptr;
     LanguageController* language_ = nullptr;
     HelpController* help_ = nullptr;
+    BusWatcher* busWatcher_ = nullptr;
 };
 
 // The program's window with the real transport and the desktop's dialogs.
