@@ -26,8 +26,7 @@ void ConnectionFlow::ChooseWorkMode(bool demo) {
 }
 
 void ConnectionFlow::Connect() {
-    const bool opened =
-        core_.Run([](Transport& transport, LinkHost&) { return transport.OpenUnit(); });
+    const bool opened = core_.unit.OpenUnit();
     // The transport could not look for units (USB could not start) or the one
     // unit found would not open: the system's reason, in its own words, before
     // the usual warning.
@@ -52,9 +51,7 @@ void ConnectionFlow::Connect() {
 }
 
 void ConnectionFlow::Disconnect() {
-    const bool broken =
-        core_.Run([](Transport& transport, LinkHost&) { return CloseLink(transport); });
-    if (broken) {
+    if (core_.unit.CloseLink()) {
         core_.Status(msg::LinkBroken);
     } else {
         core_.ReportError(msg::BreakSendFailed);
@@ -115,9 +112,7 @@ void ConnectionFlow::EnterDemoPage() {
 // result of the last initialisation this call attempted decides how it ends.
 void ConnectionFlow::EnterOnLinePage() {
     SessionState& state = core_.state;
-    const bool broken =
-        core_.Run([](Transport& transport, LinkHost&) { return CloseLink(transport); });
-    if (!broken) {
+    if (!core_.unit.CloseLink()) {
         core_.ReportError(msg::LinkLost);
         core_.Fail(Failure::Unit);
         core_.ResetToDisconnected();
@@ -235,9 +230,7 @@ std::optional<OpenLinkResult> ConnectionFlow::EnterMainPage() {
 OpenLinkResult ConnectionFlow::InitialiseLink(std::uint8_t command) {
     SessionState& state = core_.state;
     UnitIdentity identity = state.unit;
-    const OpenLinkResult result = core_.Run([command, &identity](Transport& transport, LinkHost&) {
-        return OpenLink(transport, command, identity);
-    });
+    const OpenLinkResult result = core_.unit.OpenLink(command, identity);
     if (result != OpenLinkResult::Ok)
         return result;
     state.unit = identity;

@@ -35,6 +35,10 @@ const SessionState& Session::State() const {
     return core_->state;
 }
 
+ExchangeLog& Session::Log() {
+    return core_->log;
+}
+
 WorkingImage& Session::Image() {
     return core_->image;
 }

@@ -39,6 +39,9 @@ class Session : public QObject {
     // What the user may do now.
     Offers Offered() const { return OffersOf(State()); }
 
+    // What the session did, for support.
+    ExchangeLog& Log();
+
     // The working image of the last file or transfer operation.
     WorkingImage& Image();
     const WorkingImage& Image() const;
