@@ -29,6 +29,12 @@ class ConnectionFlow {
     void Disconnect();
     // The page-entry work for the active page.
     void EnterActivePage();
+    // Unattended work (the command line's jobs): a page entry asks no question
+    // and reads no settings by itself; the job offers and reads what it needs.
+    void SetUnattended(bool unattended) { unattended_ = unattended; }
+    // After looking for units: count units (0 or several) were found where one
+    // is needed; the status line and a warning box say so.
+    void ReportUnitCount(unsigned count);
 
   private:
     void EnterDemoPage();
@@ -49,6 +55,7 @@ class ConnectionFlow {
     SessionCore& core_;
     FirmwareFlow& firmware_;
     TransferFlow& transfers_;
+    bool unattended_ = false;
 };
 
 } // namespace tunbox

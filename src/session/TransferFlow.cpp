@@ -65,18 +65,29 @@ void TransferFlow::ReadRegistration() {
 }
 
 void TransferFlow::ReadSettings() {
+    if (const std::optional<std::vector<quint32>> block = ReadSettingsBlock())
+        TakeSettings(*block, core_.badDataEnd);
+}
+
+std::optional<std::vector<quint32>> TransferFlow::ReadSettingsBlock() {
     std::vector<quint32> values(SettingsBlockLength, 0);
     const BlockResult result = core_.Run([&](Transport& transport, LinkHost& host) {
         return ReadBlocks(transport, host, SettingsBlockCount, SettingsBlockAddress, values);
     });
     if (result != BlockResult::Ok) {
         ExchangeFailed(ReadMessageOf(result));
-        return;
+        return std::nullopt;
     }
+    return values;
+}
+
+bool TransferFlow::TakeSettings(std::span<const quint32> block, ProcessEnd& end) {
     // Only the active page takes its bytes; the other keeps what it showed.
-    core_.PageModel(core_.state.pages.active).Unpack(values, core_.badDataEnd);
+    if (core_.PageModel(core_.state.pages.active).Unpack(block, end) != UnpackResult::Ok)
+        return false;
     core_.SetProgress(0);
     core_.Status(msg::SettingsRead);
+    return true;
 }
 
 void TransferFlow::WriteRegistration() {

@@ -1,5 +1,13 @@
 #pragma once
 
+#include "model/ProcessEnd.h"
+
+#include <QtGlobal>
+
+#include <optional>
+#include <span>
+#include <vector>
+
 namespace tunbox {
 
 class SessionCore;
@@ -14,6 +22,14 @@ class TransferFlow {
 
     void ReadUnit();
     void WriteUnit();
+
+    // The settings block as the unit has it; nothing after a failed exchange,
+    // which is reported and leaves the session not connected.
+    std::optional<std::vector<quint32>> ReadSettingsBlock();
+    // The active settings page takes its bytes of a block read from the unit,
+    // as "Считать" shows them; the other page keeps what it showed. A cell
+    // outside its range goes to end; false when end was told.
+    bool TakeSettings(std::span<const quint32> block, ProcessEnd& end);
 
   private:
     void ReadRegistration();
