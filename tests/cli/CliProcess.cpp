@@ -63,12 +63,16 @@ std::vector<int> CliRun::MessageIds() const {
 }
 
 CliRun RunCli(const QStringList& arguments, const QString& workDir, const QByteArray& input,
-              const QString& program) {
+              const QString& program, const QStringList& variables) {
     QProcess process;
     process.setProgram(program.isEmpty() ? CliPath() : program);
     process.setArguments(arguments);
     process.setWorkingDirectory(workDir);
-    process.setProcessEnvironment(CleanEnvironment());
+    QProcessEnvironment environment = CleanEnvironment();
+    for (const QString& variable : variables)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
+    process.setProcessEnvironment(environment);
     process.start();
     CliRun run;
     if (!process.waitForStarted()) {

@@ -24,9 +24,9 @@ struct CliRun {
 // Runs the built tunbox-rpu-klt-cli (as a user does, its stdin, stdout and
 // stderr pipes, not terminals) in workDir with arguments and input on stdin;
 // TUNBOX_SIMULATED_UNIT and TUNBOX_USB_IDS of the test's environment are left
-// out.
+// out, variables ("NAME=value") are added.
 CliRun RunCli(const QStringList& arguments, const QString& workDir, const QByteArray& input = {},
-              const QString& program = QString());
+              const QString& program = QString(), const QStringList& variables = {});
 
 // The same on a terminal: stdin, stdout and stderr all on one pseudo-terminal
 // of 80 columns; input is typed in once the program has started. Everything

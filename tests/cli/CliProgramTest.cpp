@@ -106,6 +106,19 @@ TEST_F(CliProcessFixture, DataFolderGivenHasTheSettingsFile) {
     EXPECT_EQ(run.OutLines().value(0), QStringLiteral("Connected to the unit"));
 }
 
+TEST_F(CliProcessFixture, TakesTheSimulatedUnitFromTheEnvironmentToo) {
+    const QStringList identify{QStringLiteral("--data-dir"), Data(), QStringLiteral("identify")};
+    const QStringList relayModule{QStringLiteral("TUNBOX_SIMULATED_UNIT=21")};
+    const CliRun fromEnvironment = RunCli(identify, Work(), {}, QString(), relayModule);
+    EXPECT_EQ(fromEnvironment.exitCode, 0) << fromEnvironment.err.toStdString();
+    EXPECT_TRUE(fromEnvironment.OutLines().contains(QStringLiteral("version: 2_1")));
+
+    const CliRun option =
+        RunCli(QStringList{QStringLiteral("--simulate"), QStringLiteral("103")} + identify, Work(),
+               {}, QString(), relayModule);
+    EXPECT_TRUE(option.OutLines().contains(QStringLiteral("version: 10_3")));
+}
+
 // --- on a terminal ----------------------------------------------------------
 
 TEST_F(CliProcessFixture, ShowsProgressOnATerminalUnlessQuiet) {
