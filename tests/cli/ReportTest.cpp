@@ -22,6 +22,10 @@ struct PrintCase {
     std::vector<const char*> kinds;
 };
 
+void PrintTo(const PrintCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PrintedMessagesTest : public ::testing::TestWithParam<PrintCase> {};
 
 TEST_P(PrintedMessagesTest, KeepsWhatTheUserWouldHaveSeen) {

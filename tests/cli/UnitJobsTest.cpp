@@ -52,6 +52,10 @@ struct IdentifyCase {
     std::vector<ModePages> modes;
 };
 
+void PrintTo(const IdentifyCase& c, std::ostream* out) {
+    *out << "version " << int{c.version};
+}
+
 class IdentifyTest : public UnitJobsTest, public ::testing::WithParamInterface<IdentifyCase> {};
 
 TEST_P(IdentifyTest, OffersTheModesAndPagesTheWindowShows) {
@@ -78,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {OperatingMode::Rtr, {Page::Backup, Page::ReleSettings}}}},
         IdentifyCase{103, QStringLiteral("10_3"), {{OperatingMode::Rpu, {Page::Backup}}}},
         IdentifyCase{21, QStringLiteral("2_1"), {{OperatingMode::Mro, {Page::ReleSettings}}}},
-        IdentifyCase{50, QStringLiteral("5_0"), {}}));
+        IdentifyCase{50, QStringLiteral("5_0"), {}}),
+    [](const auto& info) { return "version" + std::to_string(info.param.version); });
 
 TEST_F(UnitJobsTest, IdentifyNamesNewerFirmwareWithoutOfferingIt) {
     UnitBench bench(104);
@@ -121,6 +126,10 @@ struct WaitCase {
     std::size_t pauses;
     int lastMessage;
 };
+
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WaitTest : public UnitJobsTest, public ::testing::WithParamInterface<WaitCase> {};
 
@@ -254,6 +263,10 @@ struct RefusalCase {
     int message;
     const char* detail; // a part of the message's text
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SettingsRefusalTest : public UnitJobsTest,
                             public ::testing::WithParamInterface<RefusalCase> {};

@@ -21,6 +21,10 @@ struct EquivalenceCase {
     bool unitChanged;
 };
 
+void PrintTo(const EquivalenceCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class WindowEquivalenceTest : public ::testing::TestWithParam<EquivalenceCase> {
   protected:
     SessionServices ServicesOf(UnitBench& bench) {
