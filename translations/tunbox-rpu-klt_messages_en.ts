@@ -578,5 +578,20 @@
             <extracomment>Прибор марки Зорен отключен от линии USB</extracomment>
             <translation>A Zoren unit was removed from the USB bus</translation>
         </message>
+        <message>
+            <source>10116</source>
+            <extracomment>Записать в прибор ПО версии %s из файла %s? Сейчас в приборе ПО версии %s.</extracomment>
+            <translation>Write firmware version %s from the file %s to the unit? The unit now runs firmware version %s.</translation>
+        </message>
+        <message>
+            <source>10117</source>
+            <extracomment>Файл %s содержит ПО для другого режима работы: прибор станет &quot;%s&quot; вместо &quot;%s&quot;. Записать ПО и сменить режим работы прибора?</extracomment>
+            <translation>The file %s holds firmware for another operating mode: the unit becomes &quot;%s&quot; instead of &quot;%s&quot;. Write the firmware and change the unit's operating mode?</translation>
+        </message>
+        <message>
+            <source>10118</source>
+            <extracomment>Имя файла %s не соответствует шаблону имени файла резервной копии</extracomment>
+            <translation>The name %s does not follow the pattern of backup file names</translation>
+        </message>
     </context>
 </TS>

@@ -135,6 +135,11 @@ constexpr const char16_t* kTexts[] = {
     // The USB bus followed while no unit is connected.
     u"Прибор марки Зорен подключен к линии USB", // 10114
     u"Прибор марки Зорен отключен от линии USB", // 10115
+    // Questions and notes of the command line's jobs.
+    u"Записать в прибор ПО версии %s из файла %s? Сейчас в приборе ПО версии %s.", // 10116
+    u"Файл %s содержит ПО для другого режима работы: прибор станет \"%s\" вместо \"%s\". "
+    u"Записать ПО и сменить режим работы прибора?",                       // 10117
+    u"Имя файла %s не соответствует шаблону имени файла резервной копии", // 10118
 };
 
 static_assert(std::size(kTexts) == LastBuiltInMessageId - FirstBuiltInMessageId + 1);

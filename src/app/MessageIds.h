@@ -28,6 +28,10 @@ inline constexpr int LinkLost = 10083; // "Связь с прибором пот
 inline constexpr int NoDataFromUnit = 10084; // "Не удалось получить данные из прибора!"
 inline constexpr int UnitWriteFailed = 10085; // "Ошибка записи данных в прибор!"
 
+// The unit's type texts.
+inline constexpr int ReceiverType = 10005; // "Радиоприемное устройство (РПУ/РТР)"
+inline constexpr int RelayModuleType = 10006; // "Модуль реле и оповещения (МРО)"
+
 // Firmware.
 inline constexpr int ReadingFirmwareFile = 10016; // "Идет чтение файла ПО..."
 inline constexpr int FirmwareFileRead = 10021;    // "Файл ПО успешно прочитан"
@@ -38,6 +42,12 @@ inline constexpr int ModeNeedsFirmware =
 inline constexpr int UpdateQuestion =
     10062; // "Обнаружена более новая версия ПО, чем в приборе! ..."
 inline constexpr int NoNewFirmware = 10063; // "Новых версий ПО не найдено"
+inline constexpr int NoFirmwareFiles =
+    10066; // "В папке Base не найдено файлов ПО для данного режима прибора"
+inline constexpr int WriteFirmwareQuestion =
+    10116; // "Записать в прибор ПО версии %s из файла %s? ..."
+inline constexpr int ChangeFamilyQuestion =
+    10117; // "Файл %s содержит ПО для другого режима работы: прибор станет ..."
 
 // Reading and writing the unit's memory.
 inline constexpr int FactorySettingsSet = 10014; // "Заводские настройки установлены"
@@ -71,6 +81,7 @@ inline constexpr int SettingsSaved = 10045; // "Настройки реле ус
 inline constexpr int SaveCancelled = 10068;   // "Сохранение файла отменено"
 inline constexpr int DeleteCancelled = 10069; // "Удаление файла отменено"
 inline constexpr int LoadCancelled = 10070;   // "Чтение файла отменено"
+inline constexpr int NotBackupName = 10118; // "Имя файла %s не соответствует шаблону имени ..."
 
 // Writes read back, the safety copy before a firmware upload, bad data from the unit.
 inline constexpr int VerifyingData = 10102; // "Проверка записанных данных...%d %%"

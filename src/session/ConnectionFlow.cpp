@@ -43,7 +43,11 @@ void ConnectionFlow::Connect() {
         EnterActivePage();
         return;
     }
-    const int message = core_.transport.DeviceCount() == 0 ? msg::NoUnit : msg::SeveralUnits;
+    ReportUnitCount(core_.transport.DeviceCount());
+}
+
+void ConnectionFlow::ReportUnitCount(unsigned count) {
+    const int message = count == 0 ? msg::NoUnit : msg::SeveralUnits;
     core_.Status(message);
     core_.ShowBox(
         {Message(msg::WarningCaption), Message(message), MessageIcon::Error, MessageButtons::Ok});
@@ -152,10 +156,10 @@ void ConnectionFlow::EnterOnLinePage() {
 
     if (IsSettingsPage(state.pages.active)) {
         result = InitialiseLink(CmdLinkPages);
-        if (result == OpenLinkResult::Ok)
-            transfers_.ReadUnit();
-        else
+        if (result != OpenLinkResult::Ok)
             FallBackToMainPage(result);
+        else if (!unattended_)
+            transfers_.ReadUnit();
     }
 
     if (result == OpenLinkResult::Ok) {
@@ -222,7 +226,7 @@ std::optional<OpenLinkResult> ConnectionFlow::EnterMainPage() {
 
     if (!firmware_.ScanFirmwareFolder())
         core_.Status(msg::NoNewFirmware);
-    else if (core_.Ask(Message(msg::UpdateQuestion)) && !UpdateOffered())
+    else if (!unattended_ && core_.Ask(Message(msg::UpdateQuestion)) && !UpdateOffered())
         return std::nullopt;
     return result;
 }

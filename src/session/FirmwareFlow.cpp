@@ -87,7 +87,9 @@ bool FirmwareFlow::ScanFirmwareFolder() {
 }
 
 bool FirmwareFlow::ReadFirmwareFile(const QString& fileName) {
-    const QString path = FirmwareFolder(core_.programDir) + QLatin1Char('/') + fileName;
+    // A name from the list lies in "base"; a job may name a file elsewhere by
+    // its full path.
+    const QString path = QDir(FirmwareFolder(core_.programDir)).filePath(fileName);
     const OperatingMode chosen = core_.state.firmware.chosen;
     core_.Status(msg::ReadingFirmwareFile);
     // Off the window's thread, as every longer piece of work, so a large file

@@ -112,19 +112,29 @@ void TransferFlow::ReadRegistration() {
 }
 
 void TransferFlow::ReadSettings() {
+    const std::optional<std::vector<quint32>> block = ReadSettingsBlock();
+    if (!block)
+        return;
+    if (const std::optional<RejectedCell> refused = TakeSettings(*block))
+        OfferFactorySettings(*block, refused->byte, refused->value);
+}
+
+std::optional<std::vector<quint32>> TransferFlow::ReadSettingsBlock() {
     std::vector<quint32> values(SettingsBlockLength, 0);
     if (!ReadArea(SettingsBlockCount, SettingsBlockAddress, values, MsgReadingParameters))
-        return;
+        return std::nullopt;
+    return values;
+}
+
+std::optional<RejectedCell> TransferFlow::TakeSettings(std::span<const quint32> block) {
     // Only the active page takes its bytes, and only when all of them pass;
     // the other page keeps what it showed.
     const std::optional<RejectedCell> refused =
-        core_.PageModel(core_.state.pages.active).UnpackWhole(values);
+        core_.PageModel(core_.state.pages.active).UnpackWhole(block);
     core_.SetProgress(0);
-    if (refused) {
-        OfferFactorySettings(values, refused->byte, refused->value);
-        return;
-    }
-    core_.Status(msg::SettingsRead);
+    if (!refused)
+        core_.Status(msg::SettingsRead);
+    return refused;
 }
 
 void TransferFlow::OfferFactorySettings(const std::vector<quint32>& block, int byte,
