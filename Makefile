@@ -35,9 +35,14 @@ run-simulated: build
 test: build
 	@ctest --preset $(PRESET)
 
+# The window's states as pictures, then the main ones again at a scale factor of
+# 2 on a screen of 3840 x 2160 pixels (x2/) and in a dark palette (dark/).
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/tunbox-screenshots $(BUILD_DIR)/screenshots
-	@echo "Screenshots in $(BUILD_DIR)/screenshots/"
+	@QT_QPA_PLATFORM=offscreen:configfile=tools/screenshots/uhd-screen.json \
+	  $(BUILD_DIR)/bin/tunbox-screenshots --scale 2 $(BUILD_DIR)/screenshots/x2
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bin/tunbox-screenshots --dark $(BUILD_DIR)/screenshots/dark
+	@echo "Screenshots in $(BUILD_DIR)/screenshots/ (x2/: scale factor 2, dark/: dark palette)"
 
 # Brings the translation sources up to the code: new and changed window texts
 # and catalogue messages come out unfinished; the translation tests fail until

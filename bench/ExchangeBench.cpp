@@ -169,6 +169,44 @@ BENCHMARK(BM_ReadBlocks)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
 
+// The same read on the calling thread, without the runner: what the exchange
+// itself costs beyond its pause, apart from handing it to the worker.
+void BM_ReadBlocksWithoutRunner(benchmark::State& state) {
+    const auto count = static_cast<std::uint8_t>(state.range(0));
+    const std::uint8_t address = count == 1 ? SettingsBlockAddress : RegistrationBlockAddress;
+    SimulatedUnit unit(104);
+    unit.OpenUnit();
+    class PacedHost final : public LinkHost {
+      public:
+        void SetProgress(int) override {}
+        void ShowStatus(int, int) override {}
+        void Pause(int ms) override {
+            mandatedMs += ms;
+            WaitUnitPause(ms);
+        }
+        void ProcessEvents() override {}
+        double mandatedMs = 0;
+    } host;
+    std::vector<std::uint32_t> data(count * BlockLength, 0);
+    double wallSum = 0;
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        ReadBlocks(unit, host, count, address, data);
+        const double wallMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
+        state.SetIterationTime(wallMs / 1000.0);
+        wallSum += wallMs;
+    }
+    state.counters["ratio"] = wallSum / host.mandatedMs;
+}
+BENCHMARK(BM_ReadBlocksWithoutRunner)
+    ->Arg(1)
+    ->Arg(7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
+
 // A 65,546-byte image (10 + 64 x 1024) with a valid opening frame.
 std::vector<std::uint32_t> UploadImage() {
     std::vector<std::uint32_t> image(10 + 64 * 1024, 0xA5);

@@ -647,6 +647,10 @@
         <source>Собств. вскрытие</source>
         <translation>Own tamper</translation>
     </message>
+    <message>
+        <source>Выходы</source>
+        <translation>Outputs</translation>
+    </message>
 </context>
 <context>
     <name>tunbox::WelcomeArea</name>

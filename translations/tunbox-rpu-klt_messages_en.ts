@@ -570,226 +570,251 @@
         </message>
         <message>
             <source>10114</source>
+            <extracomment>Прибор марки Зорен подключен к линии USB</extracomment>
+            <translation>A Zoren unit was plugged in to the USB bus</translation>
+        </message>
+        <message>
+            <source>10115</source>
+            <extracomment>Прибор марки Зорен отключен от линии USB</extracomment>
+            <translation>A Zoren unit was removed from the USB bus</translation>
+        </message>
+        <message>
+            <source>10116</source>
+            <extracomment>Записать в прибор ПО версии %s из файла %s? Сейчас в приборе ПО версии %s.</extracomment>
+            <translation>Write firmware version %s from the file %s to the unit? The unit now runs firmware version %s.</translation>
+        </message>
+        <message>
+            <source>10117</source>
+            <extracomment>Файл %s содержит ПО для другого режима работы: прибор станет &quot;%s&quot; вместо &quot;%s&quot;. Записать ПО и сменить режим работы прибора?</extracomment>
+            <translation>The file %s holds firmware for another operating mode: the unit becomes &quot;%s&quot; instead of &quot;%s&quot;. Write the firmware and change the unit's operating mode?</translation>
+        </message>
+        <message>
+            <source>10118</source>
+            <extracomment>Имя файла %s не соответствует шаблону имени файла резервной копии</extracomment>
+            <translation>The name %s does not follow the pattern of backup file names</translation>
+        </message>
+        <message>
+            <source>10119</source>
             <extracomment>не выбран</extracomment>
             <translation>not chosen</translation>
         </message>
         <message>
-            <source>10115</source>
+            <source>10120</source>
             <extracomment>да</extracomment>
             <translation>yes</translation>
         </message>
         <message>
-            <source>10116</source>
+            <source>10121</source>
             <extracomment>нет</extracomment>
             <translation>no</translation>
         </message>
         <message>
-            <source>10117</source>
+            <source>10122</source>
             <extracomment>Выход</extracomment>
             <translation>Output</translation>
         </message>
         <message>
-            <source>10118</source>
+            <source>10123</source>
             <extracomment>Настройка</extracomment>
             <translation>Setting</translation>
         </message>
         <message>
-            <source>10119</source>
+            <source>10124</source>
             <extracomment>Байт</extracomment>
             <translation>Byte</translation>
         </message>
         <message>
-            <source>10120</source>
+            <source>10125</source>
             <extracomment>Различий нет</extracomment>
             <translation>No differences</translation>
         </message>
         <message>
-            <source>10121</source>
+            <source>10126</source>
             <extracomment>Различий: %d</extracomment>
             <translation>Differences: %d</translation>
         </message>
         <message>
-            <source>10122</source>
+            <source>10127</source>
             <extracomment>Различающихся байтов: %d</extracomment>
             <translation>Differing bytes: %d</translation>
         </message>
         <message>
-            <source>10123</source>
+            <source>10128</source>
             <extracomment>Код конфигурации: %s — %s</extracomment>
             <translation>Configuration code: %s — %s</translation>
         </message>
         <message>
-            <source>10124</source>
+            <source>10129</source>
             <extracomment>Программа не расшифровывает память регистрации: показаны только число различающихся байтов, коды конфигурации и первые %d различий.</extracomment>
             <translation>The program does not interpret the registration memory: only the number of differing bytes, the configuration codes and the first %d differences are shown.</translation>
         </message>
         <message>
-            <source>10125</source>
+            <source>10130</source>
             <extracomment>Страница</extracomment>
             <translation>Page</translation>
         </message>
         <message>
-            <source>10126</source>
+            <source>10131</source>
             <extracomment>Прибор</extracomment>
             <translation>Unit</translation>
         </message>
         <message>
-            <source>10127</source>
+            <source>10132</source>
             <extracomment>Память регистрации</extracomment>
             <translation>Registration memory</translation>
         </message>
         <message>
-            <source>10128</source>
+            <source>10133</source>
             <extracomment>Режимы реле и выхода ОК</extracomment>
             <translation>Relay and OC output modes</translation>
         </message>
         <message>
-            <source>10129</source>
+            <source>10134</source>
             <extracomment>Режимы реле и выхода ОК (РПУ в автономном режиме)</extracomment>
             <translation>Relay and OC output modes (RPU in autonomous work)</translation>
         </message>
         <message>
-            <source>10130</source>
+            <source>10135</source>
             <extracomment>Сравнение (%s): %s и %s</extracomment>
             <translation>Comparison (%s): %s and %s</translation>
         </message>
         <message>
-            <source>10131</source>
+            <source>10136</source>
             <extracomment>Сравнение выполнено. %s</extracomment>
             <translation>Comparison done. %s</translation>
         </message>
         <message>
-            <source>10132</source>
+            <source>10137</source>
             <extracomment>Чтение данных прибора для сравнения...%d %%</extracomment>
             <translation>Reading the unit's data to compare...%d %%</translation>
         </message>
         <message>
-            <source>10133</source>
+            <source>10138</source>
             <extracomment>Выберите файл для сравнения</extracomment>
             <translation>Choose a file to compare</translation>
         </message>
         <message>
-            <source>10134</source>
+            <source>10139</source>
             <extracomment>Выберите первый файл для сравнения</extracomment>
             <translation>Choose the first file to compare</translation>
         </message>
         <message>
-            <source>10135</source>
+            <source>10140</source>
             <extracomment>Выберите второй файл для сравнения</extracomment>
             <translation>Choose the second file to compare</translation>
         </message>
         <message>
-            <source>10136</source>
+            <source>10141</source>
             <extracomment>Сохранение результатов сравнения</extracomment>
             <translation>Saving the comparison</translation>
         </message>
         <message>
-            <source>10137</source>
+            <source>10142</source>
             <extracomment>Текстовые файлы (*.txt)|*.txt</extracomment>
             <translation>Text files (*.txt)|*.txt</translation>
         </message>
         <message>
-            <source>10138</source>
+            <source>10143</source>
             <extracomment>Результаты сравнения сохранены в файл</extracomment>
             <translation>The comparison is saved to the file</translation>
         </message>
         <message>
-            <source>10139</source>
+            <source>10144</source>
             <extracomment>Протокол пусконаладочных работ</extracomment>
             <translation>Commissioning report</translation>
         </message>
         <message>
-            <source>10140</source>
+            <source>10145</source>
             <extracomment>Программа:</extracomment>
             <translation>Program:</translation>
         </message>
         <message>
-            <source>10141</source>
+            <source>10146</source>
             <extracomment>Дата и время:</extracomment>
             <translation>Date and time:</translation>
         </message>
         <message>
-            <source>10142</source>
+            <source>10147</source>
             <extracomment>Тип прибора:</extracomment>
             <translation>Unit type:</translation>
         </message>
         <message>
-            <source>10143</source>
+            <source>10148</source>
             <extracomment>Версия ПО:</extracomment>
             <translation>Firmware version:</translation>
         </message>
         <message>
-            <source>10144</source>
+            <source>10149</source>
             <extracomment>Режим работы прибора:</extracomment>
             <translation>Operating mode:</translation>
         </message>
         <message>
-            <source>10145</source>
+            <source>10150</source>
             <extracomment>Код конфигурации:</extracomment>
             <translation>Configuration code:</translation>
         </message>
         <message>
-            <source>10146</source>
+            <source>10151</source>
             <extracomment>Радиоприемное устройство (РПУ)</extracomment>
             <translation>Radio receiver unit (RPU)</translation>
         </message>
         <message>
-            <source>10147</source>
+            <source>10152</source>
             <extracomment>Ретранслятор + модуль реле (РТР)</extracomment>
             <translation>Repeater + relay module (RTR)</translation>
         </message>
         <message>
-            <source>10148</source>
+            <source>10153</source>
             <extracomment>Модуль реле и оповещения (МРО)</extracomment>
             <translation>Relay and notification module (MRO)</translation>
         </message>
         <message>
-            <source>10149</source>
+            <source>10154</source>
             <extracomment>Демонстрационный режим (без прибора)</extracomment>
             <translation>Demo mode (no unit)</translation>
         </message>
         <message>
-            <source>10150</source>
+            <source>10155</source>
             <extracomment>Объект:</extracomment>
             <translation>Site:</translation>
         </message>
         <message>
-            <source>10151</source>
+            <source>10156</source>
             <extracomment>Инженер:</extracomment>
             <translation>Engineer:</translation>
         </message>
         <message>
-            <source>10152</source>
+            <source>10157</source>
             <extracomment>Подпись:</extracomment>
             <translation>Signature:</translation>
         </message>
         <message>
-            <source>10153</source>
+            <source>10158</source>
             <extracomment>Чтение данных прибора для отчёта...%d %%</extracomment>
             <translation>Reading the unit's data for the report...%d %%</translation>
         </message>
         <message>
-            <source>10154</source>
+            <source>10159</source>
             <extracomment>Сохранение отчёта в файл</extracomment>
             <translation>Saving the report to a file</translation>
         </message>
         <message>
-            <source>10155</source>
+            <source>10160</source>
             <extracomment>Документы PDF (*.pdf)|*.pdf</extracomment>
             <translation>PDF documents (*.pdf)|*.pdf</translation>
         </message>
         <message>
-            <source>10156</source>
+            <source>10161</source>
             <extracomment>Отчёт сохранён в файл %s</extracomment>
             <translation>The report is saved to the file %s</translation>
         </message>
         <message>
-            <source>10157</source>
+            <source>10162</source>
             <extracomment>Отчёт отправлен на печать</extracomment>
             <translation>The report is sent to the printer</translation>
         </message>
         <message>
-            <source>10158</source>
+            <source>10163</source>
             <extracomment>Печать отменена</extracomment>
             <translation>Printing cancelled</translation>
         </message>

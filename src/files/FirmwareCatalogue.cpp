@@ -1,6 +1,9 @@
 #include "files/FirmwareCatalogue.h"
 
+#include "files/FirmwareFile.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -113,6 +116,23 @@ FirmwareScan ScanFirmwareFolder(const QString& folder, OperatingMode mode, int d
     else if (*scan.candidateVersion > deviceVersion && FirmwareFamilyOf(mode) == deviceMode)
         scan.result = FirmwareScanResult::UpdateOffered;
     return scan;
+}
+
+std::vector<FirmwareListEntry> ListFirmwareFiles(const QString& folder, OperatingMode family) {
+    const FirmwareScan scan = ScanFirmwareFolder(folder, family, -1, 0);
+    std::vector<FirmwareListEntry> entries;
+    for (const QString& name : scan.entries) {
+        FirmwareListEntry entry;
+        entry.fileName = name;
+        if (const std::optional<qint32> version = NameVersion(name))
+            entry.version = FormatFirmwareVersion(static_cast<unsigned>(*version), family);
+        entry.size = QFileInfo(QDir(folder).filePath(name)).size();
+        entry.family = family;
+        entries.push_back(std::move(entry));
+    }
+    if (!entries.empty())
+        entries.back().newest = true;
+    return entries;
 }
 
 } // namespace tunbox

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <vector>
 
 namespace tunbox {
 
@@ -53,5 +54,18 @@ struct FirmwareScan {
 // the candidate is examined. A missing folder lists nothing.
 FirmwareScan ScanFirmwareFolder(const QString& folder, OperatingMode mode, int deviceMode,
                                 int deviceVersion);
+
+// One entry of a family's firmware list, as a listing shows it.
+struct FirmwareListEntry {
+    QString fileName;
+    QString version; // the name version as FormatFirmwareVersion writes it; empty for none
+    qint64 size = 0;
+    OperatingMode family = OperatingMode::None;
+    bool newest = false; // the candidate, the one an update would offer
+};
+
+// The entries ScanFirmwareFolder lists in folder for family (Rpu or Mro), in
+// its order, with their sizes.
+std::vector<FirmwareListEntry> ListFirmwareFiles(const QString& folder, OperatingMode family);
 
 } // namespace tunbox

@@ -1,5 +1,6 @@
 #include "link/LibusbTransport.h"
 
+#include "link/UsbPresenceWatcher.h"
 #include "link/UsbReceiveBuffer.h"
 
 #include <libusb.h>
@@ -53,6 +54,8 @@ struct LibusbTransport::Impl {
 
     unsigned deviceCount = 0;
     std::string openError;
+    // Tells of units arriving and leaving, once asked to.
+    std::unique_ptr<UsbPresenceWatcher> watcher;
     // A transfer found the unit gone; its pipes are of no more use.
     bool unitGone = false;
     // A data stream has gone out since the last read: the next read waits
@@ -399,6 +402,14 @@ unsigned LibusbTransport::PresentUnits() {
 
 std::string LibusbTransport::OpenErrorText() const {
     return impl_->openError;
+}
+
+bool LibusbTransport::WatchPresence(std::function<void()> changed) {
+    auto watcher = std::make_unique<UsbPresenceWatcher>(impl_->ids, std::move(changed));
+    if (!watcher->Start())
+        return false;
+    impl_->watcher = std::move(watcher);
+    return true;
 }
 
 } // namespace tunbox

@@ -53,6 +53,8 @@ class LibusbTransport final : public Transport {
     // could not start, the device list could not be read); DeviceCount is 0
     // then.
     std::string OpenErrorText() const override;
+    // Through libusb's hot-plug events, where libusb has them.
+    bool WatchPresence(std::function<void()> changed) override;
 
   private:
     struct Impl;

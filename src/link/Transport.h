@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tunbox {
@@ -36,6 +37,12 @@ class Transport {
     // exchanges. Backends count for themselves; a stand-in that knows no bus
     // reports what its last OpenUnit found.
     virtual unsigned PresentUnits() { return DeviceCount(); }
+
+    // Asks to be told, from any thread, whenever units may have arrived on the
+    // bus or left it (changed then looks at PresentUnits itself). False when
+    // the backend cannot tell by itself: its caller then looks at
+    // PresentUnits now and then instead.
+    virtual bool WatchPresence(std::function<void()> /*changed*/) { return false; }
 
     // The system's explanation of why the last OpenUnit could not open the pipes
     // of the single unit it found (for example missing permission); empty when

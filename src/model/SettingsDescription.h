@@ -64,9 +64,9 @@ struct SettingsDescription {
 
 // Catalogue ids of the words a description uses besides the page's captions and
 // the time lists' texts.
-inline constexpr int NotChosenTextId = 10114; // "не выбран"
-inline constexpr int YesTextId = 10115;       // "да"
-inline constexpr int NoTextId = 10116;        // "нет"
+inline constexpr int NotChosenTextId = 10119; // "не выбран"
+inline constexpr int YesTextId = 10120;       // "да"
+inline constexpr int NoTextId = 10121;        // "нет"
 
 // What the page of rules shows of state, in words, in the current language:
 // captions from the page's translations, item texts from lookup (the catalogue)

@@ -129,7 +129,9 @@ void BackupFlow::LoadBackupFile() {
         core_.Fail(Failure::Declined);
         return;
     }
+    const SessionCore::FileStopwatch watch;
     BackupFileData data = ReadBackupFile(path);
+    core_.LogFile(QStringLiteral("read"), path, data.file, SessionCore::BytesOf(data.lines), watch);
     const QString error = BackupFileErrorText(Msg, SessionCore::ShownName(path), data);
     if (!error.isEmpty()) {
         // The working image, the labels and the fields stay as they were.
@@ -171,7 +173,9 @@ void BackupFlow::DeleteBackupFile() {
         return;
     }
     // A file already gone counts as deleted; one that stays is reported.
+    const SessionCore::FileStopwatch watch;
     const FileOutcome outcome = RemoveFile(path);
+    core_.LogFile(QStringLiteral("delete"), path, outcome, 0, watch);
     if (!outcome.Ok()) {
         core_.ErrorBox(
             {FileRemoveErrorId, FileErrorText(Msg, SessionCore::ShownName(path), outcome)});

@@ -9,6 +9,11 @@
 #include <algorithm>
 
 namespace tunbox {
+
+// The model names the words of a description by the same ids.
+static_assert(msg::NotChosenText == NotChosenTextId && msg::YesText == YesTextId &&
+              msg::NoText == NoTextId);
+
 namespace {
 
 const QString kNone = QStringLiteral("\u2014");

@@ -26,8 +26,7 @@ void ConnectionFlow::ChooseWorkMode(bool demo) {
 }
 
 void ConnectionFlow::Connect() {
-    const bool opened =
-        core_.Run([](Transport& transport, LinkHost&) { return transport.OpenUnit(); });
+    const bool opened = core_.unit.OpenUnit();
     // The transport could not look for units (USB could not start) or the one
     // unit found would not open: the system's reason, in its own words, before
     // the usual warning.
@@ -44,7 +43,11 @@ void ConnectionFlow::Connect() {
         EnterActivePage();
         return;
     }
-    const int message = core_.transport.DeviceCount() == 0 ? msg::NoUnit : msg::SeveralUnits;
+    ReportUnitCount(core_.transport.DeviceCount());
+}
+
+void ConnectionFlow::ReportUnitCount(unsigned count) {
+    const int message = count == 0 ? msg::NoUnit : msg::SeveralUnits;
     core_.Status(message);
     core_.ShowBox(
         {Message(msg::WarningCaption), Message(message), MessageIcon::Error, MessageButtons::Ok});
@@ -52,9 +55,7 @@ void ConnectionFlow::Connect() {
 }
 
 void ConnectionFlow::Disconnect() {
-    const bool broken =
-        core_.Run([](Transport& transport, LinkHost&) { return CloseLink(transport); });
-    if (broken) {
+    if (core_.unit.CloseLink()) {
         core_.Status(msg::LinkBroken);
     } else {
         core_.ReportError(msg::BreakSendFailed);
@@ -68,6 +69,31 @@ void ConnectionFlow::EnterActivePage() {
         EnterDemoPage();
     else
         EnterOnLinePage();
+}
+
+void ConnectionFlow::FollowBus() {
+    SessionState& state = core_.state;
+    const int count = static_cast<int>(core_.transport.PresentUnits());
+    const int before = state.unitsOnBus;
+    state.unitsOnBus = count;
+    // The first look only learns what is there.
+    if (before < 0 || count == before)
+        return;
+    switch (state.connection) {
+    case Connection::Connected:
+        if (count == 0) {
+            core_.ReportError(msg::LinkLost);
+            core_.Fail(Failure::Unit);
+            core_.ResetToDisconnected();
+        }
+        break;
+    case Connection::NotConnected:
+    case Connection::LinkFailed:
+        core_.Status(count > before ? msg::UnitPluggedIn : msg::UnitRemoved);
+        break;
+    case Connection::Demo:
+        break;
+    }
 }
 
 // Demo work: no traffic with a unit; the settings pages show the factory settings.
@@ -90,9 +116,7 @@ void ConnectionFlow::EnterDemoPage() {
 // result of the last initialisation this call attempted decides how it ends.
 void ConnectionFlow::EnterOnLinePage() {
     SessionState& state = core_.state;
-    const bool broken =
-        core_.Run([](Transport& transport, LinkHost&) { return CloseLink(transport); });
-    if (!broken) {
+    if (!core_.unit.CloseLink()) {
         core_.ReportError(msg::LinkLost);
         core_.Fail(Failure::Unit);
         core_.ResetToDisconnected();
@@ -132,10 +156,10 @@ void ConnectionFlow::EnterOnLinePage() {
 
     if (IsSettingsPage(state.pages.active)) {
         result = InitialiseLink(CmdLinkPages);
-        if (result == OpenLinkResult::Ok)
-            transfers_.ReadUnit();
-        else
+        if (result != OpenLinkResult::Ok)
             FallBackToMainPage(result);
+        else if (!unattended_)
+            transfers_.ReadUnit();
     }
 
     if (result == OpenLinkResult::Ok) {
@@ -202,7 +226,7 @@ std::optional<OpenLinkResult> ConnectionFlow::EnterMainPage() {
 
     if (!firmware_.ScanFirmwareFolder())
         core_.Status(msg::NoNewFirmware);
-    else if (core_.Ask(Message(msg::UpdateQuestion)) && !UpdateOffered())
+    else if (!unattended_ && core_.Ask(Message(msg::UpdateQuestion)) && !UpdateOffered())
         return std::nullopt;
     return result;
 }
@@ -210,9 +234,7 @@ std::optional<OpenLinkResult> ConnectionFlow::EnterMainPage() {
 OpenLinkResult ConnectionFlow::InitialiseLink(std::uint8_t command) {
     SessionState& state = core_.state;
     UnitIdentity identity = state.unit;
-    const OpenLinkResult result = core_.Run([command, &identity](Transport& transport, LinkHost&) {
-        return OpenLink(transport, command, identity);
-    });
+    const OpenLinkResult result = core_.unit.OpenLink(command, identity);
     if (result != OpenLinkResult::Ok)
         return result;
     state.unit = identity;

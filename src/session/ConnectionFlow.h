@@ -29,6 +29,16 @@ class ConnectionFlow {
     void Disconnect();
     // The page-entry work for the active page.
     void EnterActivePage();
+    // Looks at the units on the bus: one that arrives or leaves while none is
+    // connected is told on the status line; a connected unit that leaves ends
+    // the connection at once, as the next exchange would have.
+    void FollowBus();
+    // Unattended work (the command line's jobs): a page entry asks no question
+    // and reads no settings by itself; the job offers and reads what it needs.
+    void SetUnattended(bool unattended) { unattended_ = unattended; }
+    // After looking for units: count units (0 or several) were found where one
+    // is needed; the status line and a warning box say so.
+    void ReportUnitCount(unsigned count);
 
   private:
     void EnterDemoPage();
@@ -49,6 +59,7 @@ class ConnectionFlow {
     SessionCore& core_;
     FirmwareFlow& firmware_;
     TransferFlow& transfers_;
+    bool unattended_ = false;
 };
 
 } // namespace tunbox

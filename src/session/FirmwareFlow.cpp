@@ -87,13 +87,21 @@ bool FirmwareFlow::ScanFirmwareFolder() {
 }
 
 bool FirmwareFlow::ReadFirmwareFile(const QString& fileName) {
-    const QString path = FirmwareFolder(core_.programDir) + QLatin1Char('/') + fileName;
+    // A name from the list lies in "base"; a job may name a file elsewhere by
+    // its full path.
+    const QString path = QDir(FirmwareFolder(core_.programDir)).filePath(fileName);
     const OperatingMode chosen = core_.state.firmware.chosen;
     core_.Status(msg::ReadingFirmwareFile);
     // Off the window's thread, as every longer piece of work, so a large file
     // never stops the window repainting.
+    const SessionCore::FileStopwatch watch;
     FirmwareRead read =
         core_.Run([&](Transport&, LinkHost&) { return tunbox::ReadFirmwareFile(path, chosen); });
+    core_.LogFile(QStringLiteral("read"), path,
+                  read.result == FirmwareReadResult::Ok || read.file.Ok()
+                      ? FileOutcome{FileStatus::Ok, {}}
+                      : read.file,
+                  read.image.size(), watch);
 
     switch (read.result) {
     case FirmwareReadResult::Unreadable: {
@@ -178,9 +186,7 @@ FirmwareFlow::UpdateEnd FirmwareFlow::UploadWithSafetyCopy(const Reconnect& reco
 bool FirmwareFlow::UploadWorkingImage() {
     const std::vector<quint32> image = core_.image.Values();
     const std::size_t size = core_.firmwareSize;
-    const UploadResult result = core_.Run([&](Transport& transport, LinkHost& host) {
-        return UploadFirmware(transport, host, image, size);
-    });
+    const UploadResult result = core_.unit.Upload(image, size);
     core_.SetBusy(false);
     if (result == UploadResult::Ok) {
         core_.ReportNotice(msg::FirmwareWritten);

@@ -41,8 +41,9 @@ class FirmwareFlow {
     // box: the entry's own scan follows and reports once.
     void SetScansQuiet(bool quiet) { quietScans_ = quiet; }
 
-    // Checks one firmware file of "base", shows its details and makes its bytes
-    // the working image; false after reporting why not (the image untouched).
+    // Checks one firmware file of "base" (or the file at an absolute path),
+    // shows its details and makes its bytes the working image; false after
+    // reporting why not (the image untouched).
     bool ReadFirmwareFile(const QString& fileName);
     // A click in the file list on entry index: reads that file, if any.
     void ReadListEntry(int index);

@@ -83,10 +83,7 @@ bool SafetyCopy::Make(std::uint8_t uploadedVersion) {
         if (UploadWithout(Msg(failure))) {
             // What the unit still sends of the failed read must not be taken
             // for an answer to what follows.
-            core_.Run([](Transport& transport, LinkHost&) {
-                transport.FlushWritePipe();
-                transport.FlushReadPipe();
-            });
+            core_.unit.FlushPipes();
             continue;
         }
         // Declined: the read failed as any read does.
@@ -140,7 +137,9 @@ QString SafetyCopy::Save(const Area& area, const QString& stamp, QString* failur
     } else {
         lines = SettingsFileLines(area.copy);
     }
+    const SessionCore::FileStopwatch watch;
     const FileOutcome outcome = WriteLines(path, lines, core_.saveFile);
+    core_.LogFile(QStringLiteral("write"), path, outcome, SessionCore::BytesOf(lines), watch);
     if (outcome.Ok())
         return path;
     *failure = SaveErrorText(Msg, SessionCore::ShownName(path), outcome);

@@ -232,7 +232,10 @@ void ServiceFlow::SaveReport(const ReportWriter& write) {
     const std::optional<CommissioningReport> report = GatherReport();
     if (!report)
         return;
+    const SessionCore::FileStopwatch watch;
     const FileOutcome outcome = write(*report, path);
+    core_.LogFile(QStringLiteral("write"), path, outcome,
+                  outcome.Ok() ? static_cast<std::uint64_t>(QFileInfo(path).size()) : 0, watch);
     if (!outcome.Ok()) {
         core_.ErrorBox(
             {FileWriteErrorId, SaveErrorText(Msg, SessionCore::ShownName(path), outcome)});
@@ -266,8 +269,10 @@ std::optional<SettingsDescription> ServiceFlow::DescribeActivePage() {
 
 std::optional<SettingsDescription> ServiceFlow::DescribeSettingsFile(const QString& path,
                                                                      Page page) {
+    const SessionCore::FileStopwatch watch;
     const SettingsFileData data =
         ReadSettingsFile(path, page == Page::RpuSettings ? SettingsPage::Rpu : SettingsPage::Rele);
+    core_.LogFile(QStringLiteral("read"), path, data.file, SessionCore::BytesOf(data.lines), watch);
     std::optional<SettingsDescription> description;
     if (data.result == SettingsFileResult::Ok)
         description = DescribeImage(RulesOf(page), data.image, core_.Context(), &Msg);
@@ -280,7 +285,9 @@ std::optional<SettingsDescription> ServiceFlow::DescribeSettingsFile(const QStri
 }
 
 std::optional<std::vector<quint32>> ServiceFlow::ReadBackupValues(const QString& path) {
+    const SessionCore::FileStopwatch watch;
     BackupFileData data = ReadBackupFile(path);
+    core_.LogFile(QStringLiteral("read"), path, data.file, SessionCore::BytesOf(data.lines), watch);
     if (!data.file.Ok() || data.badLine != 0) {
         core_.ErrorBox(
             {FileReadErrorId, BackupFileErrorText(Msg, SessionCore::ShownName(path), data)});

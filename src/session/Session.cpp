@@ -24,15 +24,21 @@ Session::~Session() = default;
 
 template <typename Act> Outcome Session::Record(Act&& act) {
     Outcome outcome;
+    ++operationsRunning_;
     {
         const SessionCore::Recording recording(*core_, outcome);
         act();
     }
+    --operationsRunning_;
     return outcome;
 }
 
 const SessionState& Session::State() const {
     return core_->state;
+}
+
+ExchangeLog& Session::Log() {
+    return core_->log;
 }
 
 WorkingImage& Session::Image() {
@@ -178,6 +184,18 @@ bool Session::Close() {
         return false;
     core_->transport.CloseUnit();
     return true;
+}
+
+bool Session::WatchBus(std::function<void()> changed) {
+    return core_->transport.WatchPresence(std::move(changed));
+}
+
+std::optional<Outcome> Session::FollowBus() {
+    // Not in the middle of an operation (a box it shows lets the window's
+    // timers run) nor of an exchange.
+    if (operationsRunning_ > 0 || core_->runner.Running())
+        return std::nullopt;
+    return Record([&] { connection_->FollowBus(); });
 }
 
 void Session::ShowWelcome() {

@@ -47,6 +47,9 @@ class Session : public QObject {
     // What the user may do now.
     Offers Offered() const { return OffersOf(State()); }
 
+    // What the session did, for support.
+    ExchangeLog& Log();
+
     // The working image of the last file or transfer operation.
     WorkingImage& Image();
     const WorkingImage& Image() const;
@@ -109,6 +112,15 @@ class Session : public QObject {
     // The window was shown: the welcome area shows, the extra tabs are hidden.
     void ShowWelcome();
 
+    // Asks the transport to tell, from any thread, when units may have arrived
+    // or left; false when it cannot, and the front end then calls FollowBus
+    // about once a second itself.
+    bool WatchBus(std::function<void()> changed);
+    // Looks at the units on the bus (see ConnectionFlow::FollowBus); nothing
+    // while an operation or an exchange runs (a failed exchange reports a unit
+    // that left itself): the front end looks again once it has ended.
+    std::optional<Outcome> FollowBus();
+
     // The service commands: comparisons (nothing in the window changes) and
     // the commissioning report. What the user may give now.
     ServiceOffers ServiceOffered() const { return ServiceOffersOf(State()); }
@@ -142,6 +154,7 @@ class Session : public QObject {
     std::unique_ptr<SettingsFileFlow> settingsFiles_;
     std::unique_ptr<BackupFlow> backup_;
     std::unique_ptr<ServiceFlow> service_;
+    int operationsRunning_ = 0;
 };
 
 } // namespace tunbox

@@ -102,6 +102,20 @@ QString SessionCore::ChooseFile(bool save, const FileDialogSetup& setup) {
     return prompts_.ChooseFile({save, setup, QDir(programDir).filePath(setup.subfolder)});
 }
 
+void SessionCore::LogFile(const QString& verb, const QString& path, const FileOutcome& outcome,
+                          std::uint64_t bytes, const FileStopwatch& watch) {
+    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - watch.clock);
+    log.AddFile(verb, path, outcome, bytes, elapsed.count(), watch.started);
+}
+
+std::uint64_t SessionCore::BytesOf(const QStringList& lines) {
+    std::uint64_t bytes = 0;
+    for (const QString& line : lines)
+        bytes += static_cast<std::uint64_t>(line.toUtf8().size()) + 2;
+    return bytes;
+}
+
 void SessionCore::Fail(Failure failure) {
     if (outcome_ && outcome_->failure == Failure::None)
         outcome_->failure = failure;
@@ -161,7 +175,9 @@ bool SessionCore::SaveLines(const QString& path, const QStringList& lines, int s
         Fail(Failure::Declined);
         return false;
     }
+    const FileStopwatch watch;
     const FileOutcome outcome = WriteLines(path, lines, saveFile);
+    LogFile(QStringLiteral("write"), path, outcome, BytesOf(lines), watch);
     if (!outcome.Ok()) {
         ErrorBox({FileWriteErrorId, SaveErrorText(Msg, ShownName(path), outcome)});
         Fail(Failure::File);

@@ -4,14 +4,18 @@
 #include "link/Transport.h"
 #include "model/SettingsPageModel.h"
 #include "model/WorkingImage.h"
+#include "session/ExchangeLog.h"
 #include "session/ExchangeRunner.h"
 #include "session/Outcome.h"
 #include "session/Prompts.h"
 #include "session/SessionState.h"
+#include "session/UnitExchanges.h"
 
 #include <QDate>
 #include <QString>
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 
 namespace tunbox {
@@ -49,6 +53,11 @@ class SessionCore {
     // How file saves write; the program's plain QSaveFile when empty.
     SaveFileFactory saveFile;
 
+    // What the session did, for support.
+    ExchangeLog log;
+    // Every exchange with the unit, logged.
+    UnitExchanges unit{*this};
+
     // The working image of the last file or transfer operation.
     WorkingImage image;
     // The settings of the two output settings pages.
@@ -64,7 +73,9 @@ class SessionCore {
     // or in any case when forced (an operation ends).
     void Publish(bool force = false);
 
-    // Runs one exchange with the unit, the state shown first.
+    // Runs one exchange with the unit (or a long piece of file work), the
+    // state shown first. The workflows run the unit's exchanges through `unit`,
+    // which logs them.
     template <typename Exchange> auto Run(Exchange&& exchange) {
         Publish();
         return runner.Run(std::forward<Exchange>(exchange));
@@ -91,6 +102,17 @@ class SessionCore {
     // A file dialog opened in its subfolder of the program's folder; the chosen
     // path, or empty when declined.
     QString ChooseFile(bool save, const FileDialogSetup& setup);
+
+    // When a file operation started, for its log entry.
+    struct FileStopwatch {
+        QDateTime started = QDateTime::currentDateTime();
+        std::chrono::steady_clock::time_point clock = std::chrono::steady_clock::now();
+    };
+    // Enters a file operation ("read", "write", "delete") in the log.
+    void LogFile(const QString& verb, const QString& path, const FileOutcome& outcome,
+                 std::uint64_t bytes, const FileStopwatch& watch);
+    // The bytes a file of lines takes (each ended by CR LF).
+    static std::uint64_t BytesOf(const QStringList& lines);
 
     // Marks the operation running now as failed (the first failure counts).
     void Fail(Failure failure);

@@ -112,6 +112,8 @@ struct SessionState {
     QString versionText;
     FirmwareState firmware;
     BackupState backup;
+    // Units on the USB bus when the session last looked; -1 before it did.
+    int unitsOnBus = -1;
 
     bool operator==(const SessionState&) const = default;
 };

@@ -52,8 +52,10 @@ void SettingsFileFlow::LoadSettingsFile() {
         return;
     }
     const bool relePage = core_.state.pages.active == Page::ReleSettings;
+    const SessionCore::FileStopwatch watch;
     SettingsFileData data =
         ReadSettingsFile(path, relePage ? SettingsPage::Rele : SettingsPage::Rpu);
+    core_.LogFile(QStringLiteral("read"), path, data.file, SessionCore::BytesOf(data.lines), watch);
 
     // The file goes into a copy of the page: event and binding boxes cleared
     // first, then the unpack. Only a copy that took every value replaces the

@@ -26,30 +26,6 @@ static_assert(RegistrationLength == std::size_t{RegistrationImageLength});
 // bytes before the receiver's layout going with the relay page.
 constexpr std::size_t RpuLayoutStart = 49;
 
-// A read's reports under another name: the read's percentages as statusId
-// (none for 0, the progress bar alone moving), its success text left out (the
-// caller says what the read was for).
-class RenamedRead final : public LinkHost {
-  public:
-    RenamedRead(LinkHost& host, int statusId) : host_(host), statusId_(statusId) {}
-
-    void SetProgress(int percent) override { host_.SetProgress(percent); }
-    void ShowStatus(int messageId, int percent) override {
-        if (messageId == MsgReadingParameters && statusId_ != 0)
-            host_.ShowStatus(statusId_, percent);
-        else if (messageId == MsgReadingParameters)
-            return;
-        else if (messageId != MsgParametersRead)
-            host_.ShowStatus(messageId, percent);
-    }
-    void Pause(int ms) override { host_.Pause(ms); }
-    void ProcessEvents() override { host_.ProcessEvents(); }
-
-  private:
-    LinkHost& host_;
-    int statusId_;
-};
-
 } // namespace
 
 void TransferFlow::ReadUnit() {
@@ -75,12 +51,10 @@ void TransferFlow::ExchangeFailed(int messageId) {
 
 BlockResult TransferFlow::Read(std::uint8_t count, std::uint8_t address,
                                std::vector<quint32>& values, int statusId) {
-    return core_.Run([&](Transport& transport, LinkHost& host) {
-        if (statusId == MsgReadingParameters)
-            return ReadBlocks(transport, host, count, address, values);
-        RenamedRead renamed(host, statusId);
-        return ReadBlocks(transport, renamed, count, address, values);
-    });
+    return core_.unit.ReadBlocks(count, address, values, statusId,
+                                 statusId == msg::VerifyingData      ? "verify-blocks"
+                                 : statusId == msg::SavingSafetyCopy ? "copy-blocks"
+                                                                     : "read-blocks");
 }
 
 bool TransferFlow::ReadArea(std::uint8_t count, std::uint8_t address, std::vector<quint32>& values,
@@ -96,9 +70,7 @@ bool TransferFlow::ReadArea(std::uint8_t count, std::uint8_t address, std::vecto
 bool TransferFlow::WriteVerified(std::uint8_t count, std::uint8_t address,
                                  const std::vector<quint32>& values, std::size_t compared,
                                  int blockNameId, int successId) {
-    const BlockResult result = core_.Run([&](Transport& transport, LinkHost& host) {
-        return WriteBlocks(transport, host, count, address, values);
-    });
+    const BlockResult result = core_.unit.WriteBlocks(count, address, values);
     if (result != BlockResult::Ok) {
         core_.SetProgress(0);
         ExchangeFailed(WriteMessageOf(result));
@@ -140,19 +112,29 @@ void TransferFlow::ReadRegistration() {
 }
 
 void TransferFlow::ReadSettings() {
+    const std::optional<std::vector<quint32>> block = ReadSettingsBlock();
+    if (!block)
+        return;
+    if (const std::optional<RejectedCell> refused = TakeSettings(*block))
+        OfferFactorySettings(*block, refused->byte, refused->value);
+}
+
+std::optional<std::vector<quint32>> TransferFlow::ReadSettingsBlock() {
     std::vector<quint32> values(SettingsBlockLength, 0);
     if (!ReadArea(SettingsBlockCount, SettingsBlockAddress, values, MsgReadingParameters))
-        return;
+        return std::nullopt;
+    return values;
+}
+
+std::optional<RejectedCell> TransferFlow::TakeSettings(std::span<const quint32> block) {
     // Only the active page takes its bytes, and only when all of them pass;
     // the other page keeps what it showed.
     const std::optional<RejectedCell> refused =
-        core_.PageModel(core_.state.pages.active).UnpackWhole(values);
+        core_.PageModel(core_.state.pages.active).UnpackWhole(block);
     core_.SetProgress(0);
-    if (refused) {
-        OfferFactorySettings(values, refused->byte, refused->value);
-        return;
-    }
-    core_.Status(msg::SettingsRead);
+    if (!refused)
+        core_.Status(msg::SettingsRead);
+    return refused;
 }
 
 void TransferFlow::OfferFactorySettings(const std::vector<quint32>& block, int byte,

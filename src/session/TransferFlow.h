@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/BlockTransfer.h"
+#include "model/RejectedCell.h"
 #include "session/SessionState.h"
 
 #include <QtGlobal>
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tunbox {
@@ -48,6 +50,15 @@ class TransferFlow {
     static std::vector<quint32> WithFactorySettings(std::vector<quint32> block, Page page);
     // Writes block as the settings block, verified (successId when it holds).
     bool WriteSettingsBlock(const std::vector<quint32>& block, int successId);
+
+    // The settings block as the unit has it; nothing after a failed exchange,
+    // which is reported and leaves the session not connected.
+    std::optional<std::vector<quint32>> ReadSettingsBlock();
+    // The active settings page takes its bytes of a block read from the unit,
+    // as "Считать" shows them, but only when every one passes its range test;
+    // otherwise the page keeps what it showed and the first refused cell is
+    // returned. The other page keeps what it showed in any case.
+    std::optional<RejectedCell> TakeSettings(std::span<const quint32> block);
 
   private:
     void ReadRegistration();

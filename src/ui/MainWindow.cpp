@@ -12,6 +12,7 @@
 #include "ui/common/PageControl.h"
 #include "ui/common/ThreadedExchangeRunner.h"
 #include "ui/common/WindowPrompts.h"
+#include "ui/connection/BusWatcher.h"
 #include "ui/connection/ConnectionController.h"
 #include "ui/firmware/FirmwareController.h"
 #include "ui/firmware/MainPage.h"
@@ -76,9 +77,12 @@ MainWindow::~MainWindow() {
     // The controllers go first, so nothing the controls do while they are torn
     // down (a field losing its focus) reaches the session; then the controls,
     // before the session whose image and settings they show.
-    for (QObject* controller : std::initializer_list<QObject*>{
-             connection_, firmware_, backup_, commandHandlers_, language_, help_, service_})
+    for (QObject* controller :
+         std::initializer_list<QObject*>{connection_, firmware_, backup_, commandHandlers_,
+                                         language_, help_, busWatcher_, service_})
         delete controller;
+    // The welcome area goes before the page control, which must not reach it then.
+    MainPageC->removeEventFilter(this);
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -98,6 +102,9 @@ void MainWindow::BuildAreas() {
     MainPageC = new PageControl(this);
     MainPageC->setObjectName(QStringLiteral("MainPageC"));
     MainPageC->setGeometry(PageAreaRect);
+    // The welcome area is hidden while the page control covers it, so neither
+    // the keyboard nor assistive tools find what the eye cannot see.
+    MainPageC->installEventFilter(this);
     MainTabSh = new MainPage(MainPageC);
     MainTabSh->setObjectName(QStringLiteral("MainTabSh"));
     MainTabSh->TempListB2->setModel(&session_->Image());
@@ -127,6 +134,7 @@ void MainWindow::BuildControllers(Dialogs& dialogs) {
     commandHandlers_ = new CommandController(*session_, *commands_);
     language_ = new LanguageController(*session_, dialogs, *bottom_, *this);
     help_ = new HelpController(dialogs, *commands_->Help, *welcome_);
+    busWatcher_ = new BusWatcher(*session_, *commands_->ConnectButton, this);
     service_ = new ServiceController(*session_, dialogs, *commands_);
 }
 
@@ -185,6 +193,13 @@ QString MainWindow::StatusText() const {
 
 void MainWindow::SetProgress(int percent) {
     bottom_->SetProgress(percent);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == MainPageC &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        welcome_->setVisible(event->type() == QEvent::HideToParent);
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -15,6 +15,7 @@ class QKeyEvent;
 namespace tunbox {
 
 class BackupController;
+class BusWatcher;
 class BackupPage;
 class BottomStrip;
 class CommandColumn;
@@ -96,6 +97,7 @@ class MainWindow : public QWidget {
     LanguageController& Language() const { return *language_; }
     HelpController& Help() const { return *help_; }
     ServiceController& Service() const { return *service_; }
+    BusWatcher& Bus() const { return *busWatcher_; }
 
     // Sets every caption again in the active language.
     void RetranslateUi();
@@ -110,6 +112,7 @@ class MainWindow : public QWidget {
     RpuSettingsPage* ReleSettingsTabRPU = nullptr;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -137,6 +140,7 @@ class MainWindow : public QWidget {
     LanguageController* language_ = nullptr;
     HelpController* help_ = nullptr;
     ServiceController* service_ = nullptr;
+    BusWatcher* busWatcher_ = nullptr;
 };
 
 // The program's window with the real transport and the desktop's dialogs.

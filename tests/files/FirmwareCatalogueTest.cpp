@@ -200,5 +200,33 @@ TEST_F(FirmwareCatalogueTest, FirmwareFolderIsFoundIgnoringCase) {
     EXPECT_EQ(FirmwareFolder(dir_.path()), Path("base"));
 }
 
+TEST_F(FirmwareCatalogueTest, FamilyListGivesVersionsSizesAndTheNewest) {
+    Put(QStringLiteral("klt-rpu_10_6.bin"), QByteArray(74, '\x55'));
+    Put(QStringLiteral("klt-rpu_10_4.bin"), QByteArray(10, '\x55'));
+    Put(QStringLiteral("klt-rpu.bin"), QByteArray(3, '\x55'));
+    Put(QStringLiteral("klt-mro_1_2.bin"), QByteArray(138, '\x55'));
+
+    const std::vector<FirmwareListEntry> receiver =
+        ListFirmwareFiles(Path(QString()), OperatingMode::Rpu);
+    ASSERT_EQ(receiver.size(), 3u);
+    EXPECT_EQ(receiver[0].fileName, QStringLiteral("klt-rpu.bin"));
+    EXPECT_EQ(receiver[0].version, QString());
+    EXPECT_EQ(receiver[1].fileName, QStringLiteral("klt-rpu_10_4.bin"));
+    EXPECT_EQ(receiver[1].size, 10);
+    EXPECT_FALSE(receiver[1].newest);
+    EXPECT_EQ(receiver[2].fileName, QStringLiteral("klt-rpu_10_6.bin"));
+    EXPECT_EQ(receiver[2].version, QStringLiteral("10_6"));
+    EXPECT_EQ(receiver[2].size, 74);
+    EXPECT_EQ(receiver[2].family, OperatingMode::Rpu);
+    EXPECT_TRUE(receiver[2].newest);
+
+    const std::vector<FirmwareListEntry> relay =
+        ListFirmwareFiles(Path(QString()), OperatingMode::Mro);
+    ASSERT_EQ(relay.size(), 1u);
+    EXPECT_EQ(relay[0].version, QStringLiteral("1_2"));
+    EXPECT_TRUE(relay[0].newest);
+    EXPECT_TRUE(ListFirmwareFiles(Path(QStringLiteral("missing")), OperatingMode::Rpu).empty());
+}
+
 } // namespace
 } // namespace tunbox

@@ -1,6 +1,6 @@
-#include "LinkEventLog.h"
 #include "LinkTraceCommand.h"
 #include "link/CommandFrame.h"
+#include "link/LinkEventLog.h"
 
 #include <gtest/gtest.h>
 

@@ -22,6 +22,7 @@ install_into("${prefix}")
 set(program_dir "${prefix}/lib/tunbox-rpu-klt")
 foreach(path
     "${program_dir}/tunbox-rpu-klt"
+    "${program_dir}/tunbox-rpu-klt-cli"
     "${program_dir}/tunbox-rpu-klt.EN"
     "${program_dir}/tunbox-rpu-klt.INI"
     "${program_dir}/help/tunbox-rpu-klt-ru.html"
@@ -32,17 +33,28 @@ foreach(path
     "${prefix}/share/icons/hicolor/scalable/apps/tunbox-rpu-klt.svg"
     "${prefix}/lib/udev/rules.d/60-tunbox-rpu-klt.rules"
     "${prefix}/share/man/man1/tunbox-rpu-klt.1"
+    "${prefix}/share/man/man1/tunbox-rpu-klt-cli.1"
+    "${prefix}/share/bash-completion/completions/tunbox-rpu-klt-cli"
     "${prefix}/share/metainfo/example.zoren.TunboxRpuKlt.metainfo.xml")
   expect_exists("${path}")
 endforeach()
 
-# bin/ holds a link to the executable, so the program finds its files beside the target.
-if(NOT IS_SYMLINK "${prefix}/bin/tunbox-rpu-klt")
-  message(FATAL_ERROR "bin/tunbox-rpu-klt is no link")
-endif()
-file(READ_SYMLINK "${prefix}/bin/tunbox-rpu-klt" target)
-if(NOT target STREQUAL "../lib/tunbox-rpu-klt/tunbox-rpu-klt")
-  message(FATAL_ERROR "bin/tunbox-rpu-klt points to ${target}")
+# bin/ holds links to the executables, so the programs find their files beside the target.
+foreach(program tunbox-rpu-klt tunbox-rpu-klt-cli)
+  if(NOT IS_SYMLINK "${prefix}/bin/${program}")
+    message(FATAL_ERROR "bin/${program} is no link")
+  endif()
+  file(READ_SYMLINK "${prefix}/bin/${program}" target)
+  if(NOT target STREQUAL "../lib/tunbox-rpu-klt/${program}")
+    message(FATAL_ERROR "bin/${program} points to ${target}")
+  endif()
+endforeach()
+
+# The command line program runs from the link and names the project's version.
+execute_process(COMMAND "${prefix}/bin/tunbox-rpu-klt-cli" --version
+                OUTPUT_VARIABLE cli_version RESULT_VARIABLE cli_result)
+if(NOT cli_result EQUAL 0 OR NOT cli_version MATCHES "^tunbox-rpu-klt-cli [0-9]")
+  message(FATAL_ERROR "tunbox-rpu-klt-cli --version: ${cli_result} ${cli_version}")
 endif()
 
 # The desktop entry starts the installed program.

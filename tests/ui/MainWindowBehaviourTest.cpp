@@ -165,6 +165,8 @@ class MarkingTranslator : public QTranslator {
 TEST_F(MainWindowBehaviour, ALanguageChangeRetranslatesCaptionsAndKeepsTheState) {
     CommandColumn* commands = w.window->Commands();
     BackupPage* backup = w.window->RegistBackupTabSh;
+    // The window's first look at the USB bus, before the state is set by hand.
+    QCoreApplication::processEvents();
     backup->RPU_RTRRadioGr->SetItemIndex(1);
     commands->ConnectButton->setEnabled(false);
 

@@ -1,11 +1,11 @@
 // The gadget unit's decisions, with the host's real exchanges on the other
 // side of an in-memory bus whose every write is one transfer, as on USB.
 #include "GadgetUnit.h"
-#include "TracingHost.h"
 #include "link/BlockTransfer.h"
 #include "link/CommandFrame.h"
 #include "link/FirmwareUpload.h"
 #include "link/LinkInit.h"
+#include "link/TracingHost.h"
 
 #include <gtest/gtest.h>
 

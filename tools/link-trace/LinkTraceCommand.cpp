@@ -1,12 +1,12 @@
 #include "LinkTraceCommand.h"
 
-#include "TracingHost.h"
-#include "TracingTransport.h"
 #include "link/BlockTransfer.h"
 #include "link/CommandFrame.h"
 #include "link/FirmwareUpload.h"
 #include "link/LinkInit.h"
 #include "link/SimulatedUnit.h"
+#include "link/TracingHost.h"
+#include "link/TracingTransport.h"
 
 #include <charconv>
 #include <chrono>

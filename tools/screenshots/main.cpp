@@ -3,7 +3,11 @@
 // files, offscreen: first in the program's own
 // language into OUTDIR, then, when the English module lies beside the tool, in
 // English into OUTDIR/en. Names restrict the pictures to those states:
-//   tunbox-screenshots OUTDIR [NAME...]
+//   tunbox-screenshots [--scale FACTOR] [--dark] OUTDIR [NAME...]
+// --scale renders at a scale factor, as on a high-resolution screen, and --dark
+// with the Fusion style and a dark palette; with either, only the main pictures
+// unless names are given.
+#include "DarkPalette.h"
 #include "ScreenshotDialogs.h"
 #include "ScreenshotStates.h"
 #include "ServicePictures.h"
@@ -26,12 +30,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QVariant>
 
 #include <initializer_list>
 #include <vector>
+
+#include <cstring>
 
 namespace {
 
@@ -123,6 +130,49 @@ QString BoxText(const BoxPicture& picture) {
 
 const char LanguageDialogPicture[] = "30-language-dialog";
 
+// What the scaled and dark variants show: the welcome area, every page, the
+// output "ОК" tab, the unit's details after connecting, a firmware file's
+// details, the language dialog and a message box.
+const char* const MainPictures[] = {
+    "01-welcome",
+    "02-page-main",
+    "03-page-backup",
+    "04-page-rele-settings",
+    "05-page-rpu-settings",
+    "11-rpu-output3-defaults",
+    "20-connected-main",
+    "21-connected-rele-settings-read",
+    "23-connected-backup-read",
+    "25-connected-firmware-details",
+    LanguageDialogPicture,
+    "90-box-exit-question",
+};
+
+// The options before OUTDIR.
+struct Variant {
+    const char* scale = nullptr;
+    bool dark = false;
+    int firstArgument = 1;
+
+    bool IsPlain() const { return scale == nullptr && !dark; }
+};
+
+// Reads the options; false on an unknown one or a missing factor.
+bool ReadVariant(int argc, char** argv, Variant& variant) {
+    int i = 1;
+    for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
+        if (std::strcmp(argv[i], "--dark") == 0) {
+            variant.dark = true;
+        } else if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
+            variant.scale = argv[++i];
+        } else {
+            return false;
+        }
+    }
+    variant.firstArgument = i;
+    return true;
+}
+
 std::vector<std::uint8_t> FactorySettingsBytes() {
     const auto& defaults = tunbox::FactoryDefaults();
     return {defaults.begin(), defaults.end()};
@@ -208,16 +258,29 @@ void Activate(const tunbox::ProgramPaths& paths, const QString& code) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Variant variant;
+    const bool known = ReadVariant(argc, argv, variant);
+    // The scale factor counts only when set before the application starts.
+    if (variant.scale != nullptr)
+        qputenv("QT_SCALE_FACTOR", variant.scale);
     QApplication application(argc, argv);
     QTextStream err(stderr);
-    if (argc < 2) {
-        err << "usage: tunbox-screenshots OUTDIR [NAME...]\n";
+    if (!known || variant.firstArgument >= argc) {
+        err << "usage: tunbox-screenshots [--scale FACTOR] [--dark] OUTDIR [NAME...]\n";
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (variant.dark) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(tunbox::DarkPalette());
+    }
+    const QDir out(QString::fromLocal8Bit(argv[variant.firstArgument]));
     QStringList names;
-    for (int i = 2; i < argc; ++i)
+    for (int i = variant.firstArgument + 1; i < argc; ++i)
         names.append(QString::fromLocal8Bit(argv[i]));
+    if (names.isEmpty() && !variant.IsPlain()) {
+        for (const char* name : MainPictures)
+            names.append(QString::fromLatin1(name));
+    }
 
     // The program as if it stood beside the tool, where the build puts the
     // language modules; its language choice goes to a store of its own, so the

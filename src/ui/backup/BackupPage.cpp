@@ -55,6 +55,9 @@ BackupPage::BackupPage(QWidget* parent) : QWidget(parent) {
     ModuleNumCmB->setMaxVisibleItems(10);
     ModuleNumCmB->setInsertPolicy(QComboBox::NoInsert);
     ModuleNumCmB->setEnabled(false);
+    // Each caption names its field for assistive tools.
+    ObjNumLabel->setBuddy(ObjNumEdit);
+    ModuleNumLabel->setBuddy(ModuleNumCmB);
     RegFNameLabel = Label(RegistBackupParamsGrB, "RegFNameLabel");
     RegFNameLabel2 = Label(RegistBackupParamsGrB, "RegFNameLabel2");
     ConfCodeLabel = Label(RegistBackupParamsGrB, "ConfCodeLabel");

@@ -30,6 +30,10 @@ BottomStrip::BottomStrip(QWidget* window, const QRect& statusArea, const QRect& 
     LangCmB->addItems(
         {QStringLiteral("Russian"), QStringLiteral("English"), QStringLiteral("Turkish")});
     LangCmB->setCurrentIndex(0);
+    // The button covers the list, so the keyboard passes it by as the mouse
+    // does; the label still names it for assistive tools.
+    LangCmB->setFocusPolicy(Qt::NoFocus);
+    LngLabel->setBuddy(LangCmB);
     btn_ChangeLang = Named(new QPushButton(window), "btn_ChangeLang");
     btn_ChangeLang->setGeometry(languageArea);
     btn_ChangeLang->raise();
@@ -38,17 +42,25 @@ BottomStrip::BottomStrip(QWidget* window, const QRect& statusArea, const QRect& 
 }
 
 void BottomStrip::RetranslateUi() {
-    MainStatusB->setAccessibleName(tr("Строка состояния"));
+    NameStatusLine(MainStatusB->currentMessage());
     MainProgressB->setAccessibleName(tr("Ход выполнения"));
     LngLabel->setText(tr("Язык:"));
-    SetCaptionNames(LngLabel, LngLabel->text());
+    // The caption may be shortened to fit ("Lang."); its name is the full word.
     LangCmB->setAccessibleName(tr("Язык"));
+    LngLabel->setAccessibleName(LangCmB->accessibleName());
     btn_ChangeLang->setText(tr("Select language"));
     SetCaptionNames(btn_ChangeLang, btn_ChangeLang->text());
 }
 
 void BottomStrip::SetStatusText(const QString& text) {
+    // The name first: both it and the message announce the change to
+    // assistive tools, and each announcement then carries the new text.
+    NameStatusLine(text);
     MainStatusB->showMessage(text);
+}
+
+void BottomStrip::NameStatusLine(const QString& text) {
+    MainStatusB->setAccessibleName(text.isEmpty() ? tr("Строка состояния") : text);
 }
 
 QString BottomStrip::StatusText() const {

@@ -22,7 +22,8 @@ class BottomStrip {
 
     void RetranslateUi();
 
-    // Replaces the status line's one text.
+    // Replaces the status line's one text. Assistive tools read it as the
+    // status line's name, and hear of each change.
     void SetStatusText(const QString& text);
     QString StatusText() const;
     // Percent, held to 0..100.
@@ -34,6 +35,10 @@ class BottomStrip {
     QLabel* LngLabel = nullptr;
     QComboBox* LangCmB = nullptr;
     QPushButton* btn_ChangeLang = nullptr;
+
+  private:
+    // The status line's accessible name: its text, or what it is while empty.
+    void NameStatusLine(const QString& text);
 };
 
 } // namespace tunbox

@@ -25,12 +25,20 @@ class ThreadedExchangeRunner::WorkerHost final : public LinkHost {
   public:
     explicit WorkerHost(ThreadedExchangeRunner& runner) : runner_(runner) {}
 
+    // A block transfer repeats each percentage for many bytes; a report that
+    // says what the last one said is left out before it costs a lock.
     void SetProgress(int percent) override {
+        if (percent == lastProgress_)
+            return;
+        lastProgress_ = percent;
         const std::lock_guard lock(mutex_);
         progress_ = percent;
         PostLocked();
     }
     void ShowStatus(int messageId, int percent) override {
+        if (messageId == lastStatus_.first && percent == lastStatus_.second)
+            return;
+        lastStatus_ = {messageId, percent};
         const std::lock_guard lock(mutex_);
         if (!statuses_.empty() && statuses_.back().first == messageId)
             statuses_.back().second = percent;
@@ -67,6 +75,9 @@ class ThreadedExchangeRunner::WorkerHost final : public LinkHost {
     }
 
     ThreadedExchangeRunner& runner_;
+    // The worker's own record of what it reported last.
+    int lastProgress_ = -1;
+    std::pair<int, int> lastStatus_{0, -1};
     std::mutex mutex_;
     bool posted_ = false;
     std::vector<std::pair<int, int>> statuses_;

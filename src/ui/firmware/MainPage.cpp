@@ -84,6 +84,8 @@ MainPage::MainPage(QWidget* parent) : QWidget(parent) {
     TempListB2->hide();
     Memo1 = Named(new QPlainTextEdit(this), "Memo1");
     Memo1->setPlainText(QStringLiteral("Memo1"));
+    // Tab leaves the text for the next control instead of being typed into it.
+    Memo1->setTabChangesFocus(true);
     Memo1->hide();
 
     // Across the page: the unit, whose type text is long. Below it, on the

@@ -13,40 +13,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
 
-#include <functional>
-
 namespace tunbox {
 namespace {
-
-// Runs an action when a label is clicked: the left button released over it.
-class ClickFilter : public QObject {
-  public:
-    ClickFilter(QLabel* label, std::function<void()> action)
-        : QObject(label), action_(std::move(action)) {
-        label->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const auto* label = static_cast<QLabel*>(watched);
-            if (mouse->button() == Qt::LeftButton &&
-                label->rect().contains(mouse->position().toPoint())) {
-                action_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> action_;
-};
 
 // The executable's file name as it is now: a running program renamed keeps
 // its process, and the kernel's link to it follows the new name.
@@ -62,8 +33,9 @@ QString ExecutableFileName() {
 HelpController::HelpController(Dialogs& dialogs, QPushButton& help, WelcomeArea& welcome)
     : QObject(&welcome), dialogs_(dialogs), welcome_(welcome) {
     connect(&help, &QPushButton::clicked, this, [this] { HelpClick(); });
-    new ClickFilter(welcome.Label_webaddr, [this] { Label_webaddrClick(); });
-    new ClickFilter(welcome.Label_emailaddr, [this] { Label_emailaddrClick(); });
+    connect(welcome.Label_webaddr, &LinkLabel::Activated, this, [this] { Label_webaddrClick(); });
+    connect(welcome.Label_emailaddr, &LinkLabel::Activated, this,
+            [this] { Label_emailaddrClick(); });
 }
 
 QString HelpController::HelpFolder() {

@@ -47,6 +47,7 @@ void OutputSettingsPage::RefreshTexts() {
 }
 
 void OutputSettingsPage::RetranslateUi() {
+    tabs_->setAccessibleName(SettingsText(QT_TRANSLATE_NOOP("tunbox::SettingsPages", "Выходы")));
     for (OutputControls& controls : outputs_) {
         RetranslateOutputTab(controls, design_.tab);
         tabs_->setTabText(controls.output - 1, OutputTitle(controls.output));

@@ -10,8 +10,9 @@
 namespace tunbox {
 namespace {
 
-QLabel* TextLabel(QWidget* parent, const char* name, bool wrapped) {
-    auto* label = Named(new QLabel(parent), name);
+template <typename Label = QLabel>
+Label* TextLabel(QWidget* parent, const char* name, bool wrapped) {
+    auto* label = Named(new Label(parent), name);
     label->setWordWrap(wrapped);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -28,8 +29,8 @@ WelcomeArea::WelcomeArea(QWidget* parent) : QWidget(parent) {
     Logo1_ZELK_lb = TextLabel(this, "Logo1_ZELK_lb", true);
     logo2_ZELK_lb = TextLabel(this, "logo2_ZELK_lb", true);
     logo4_ZELK_lb = TextLabel(this, "logo4_ZELK_lb", true);
-    Label_webaddr = TextLabel(this, "Label_webaddr", false);
-    Label_emailaddr = TextLabel(this, "Label_emailaddr", false);
+    Label_webaddr = TextLabel<LinkLabel>(this, "Label_webaddr", false);
+    Label_emailaddr = TextLabel<LinkLabel>(this, "Label_emailaddr", false);
 
     for (QLabel* text : {logo2_lb, logo3_lb, logo4_lb, logo5_lb, logo2_ZELK_lb, logo4_ZELK_lb})
         EnlargeFont(text, 1);
@@ -112,8 +113,9 @@ void WelcomeArea::RetranslateUi() {
     Label_webaddr->setText(QString::fromLatin1(MakerWebAddress));
     Label_emailaddr->setText(QString::fromLatin1(MakerEmailAddress));
 
-    for (QLabel* label : {Logo1_lb, logo2_lb, logo3_lb, logo4_lb, logo5_lb, Logo1_ZELK_lb,
-                          logo2_ZELK_lb, logo4_ZELK_lb, Label_webaddr, Label_emailaddr})
+    for (QLabel* label : std::initializer_list<QLabel*>{
+             Logo1_lb, logo2_lb, logo3_lb, logo4_lb, logo5_lb, Logo1_ZELK_lb, logo2_ZELK_lb,
+             logo4_ZELK_lb, Label_webaddr, Label_emailaddr})
         label->setAccessibleName(label->text());
 }
 

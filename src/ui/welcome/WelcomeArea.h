@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/LinkLabel.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -23,8 +25,9 @@ class WelcomeArea : public QWidget {
     QLabel* logo4_lb = nullptr;
     QLabel* logo5_lb = nullptr;
     QLabel* Logo_Image = nullptr;
-    QLabel* Label_webaddr = nullptr;
-    QLabel* Label_emailaddr = nullptr;
+    // The maker's addresses, which open the web site or a new e-mail.
+    LinkLabel* Label_webaddr = nullptr;
+    LinkLabel* Label_emailaddr = nullptr;
     QLabel* Logo1_ZELK_lb = nullptr;
     QLabel* logo2_ZELK_lb = nullptr;
     QLabel* logo4_ZELK_lb = nullptr;

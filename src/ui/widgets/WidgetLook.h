@@ -16,7 +16,7 @@ namespace tunbox {
 // layouts in it too.
 QFont WindowFont();
 
-// Colours of the window's texts.
+// Colours of the window's texts, chosen for a light background (see SetTextColor).
 inline const QColor WelcomeGreen{0x00, 0x80, 0x00};
 inline const QColor HeadingBlue{0x00, 0x00, 0xD0};
 inline const QColor WarningRed{0xD0, 0x00, 0x00};
@@ -50,7 +50,18 @@ void EnlargeFont(QWidget* widget, int pixels);
 // Enables or disables every widget of the list (a workflow's many buttons at once).
 void SetEnabled(std::initializer_list<QWidget*> widgets, bool enabled);
 
+// How far apart two colours stand in brightness: 1 (the same) to 21 (black on
+// white), the contrast ratio of the web content accessibility guidelines.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// color as text on background: unchanged on a light background, which the
+// window's colours were chosen for; on a dark one lightened until it stands
+// out by at least 4.5:1, keeping its hue.
+QColor ReadableOn(const QColor& color, const QColor& background);
+
 // Text colour in every state, so a control keeps it inside a disabled group.
+// The colour shown is ReadableOn the widget's background, and follows it when
+// the palette changes (a dark desktop theme).
 void SetTextColor(QWidget* widget, const QColor& color);
 
 } // namespace tunbox

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <vector>
 
 using tunbox::test::FakeEndpoint;
 using tunbox::test::FakeHandle;
@@ -36,6 +38,25 @@ void ForgetDevice(ScriptedUsbDevice* device) {
         std::erase_if(context->devicesAtStart,
                       [device](const auto& listed) { return listed.first == device; });
     }
+}
+
+// A registered hot-plug callback. Registered and called on different threads.
+struct HotplugCallback {
+    libusb_context* context;
+    int events;
+    libusb_hotplug_callback_fn callback;
+    void* userData;
+    libusb_hotplug_callback_handle handle;
+};
+
+std::mutex& HotplugMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<HotplugCallback>& Hotplugs() {
+    static std::vector<HotplugCallback> callbacks;
+    return callbacks;
 }
 
 ScriptedUsbDevice* DeviceOf(libusb_device* device) {
@@ -363,6 +384,51 @@ int LIBUSB_CALL libusb_interrupt_transfer(libusb_device_handle* handle, unsigned
                                           unsigned char* data, int length, int* transferred,
                                           unsigned int timeout) {
     return DoTransfer(handle, endpoint, data, length, transferred, timeout, true);
+}
+
+int LIBUSB_CALL libusb_has_capability(uint32_t capability) {
+    return capability == LIBUSB_CAP_HAS_HOTPLUG && FakeUsbBus::Instance().hotplugEvents ? 1 : 0;
+}
+
+const libusb_version* LIBUSB_CALL libusb_get_version(void) {
+    static const libusb_version version{1, 0, 26, 11724, "", "fake libusb"};
+    return &version;
+}
+
+int LIBUSB_CALL libusb_hotplug_register_callback(libusb_context* context, int events, int, int, int,
+                                                 int, libusb_hotplug_callback_fn callback,
+                                                 void* userData,
+                                                 libusb_hotplug_callback_handle* handle) {
+    static int next = 1;
+    const std::lock_guard lock(HotplugMutex());
+    Hotplugs().push_back({context, events, callback, userData, next});
+    *handle = next++;
+    return LIBUSB_SUCCESS;
+}
+
+void LIBUSB_CALL libusb_hotplug_deregister_callback(libusb_context*,
+                                                    libusb_hotplug_callback_handle handle) {
+    const std::lock_guard lock(HotplugMutex());
+    std::erase_if(Hotplugs(), [handle](const HotplugCallback& c) { return c.handle == handle; });
+}
+
+int LIBUSB_CALL libusb_handle_events_timeout_completed(libusb_context* context, struct timeval* tv,
+                                                       int*) {
+    const int timeoutMs = tv ? static_cast<int>(tv->tv_sec * 1000 + tv->tv_usec / 1000) : 0;
+    for (const auto& [device, arrived] : FakeUsbBus::Instance().TakeAnnouncements(timeoutMs)) {
+        const int event =
+            arrived ? LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED : LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT;
+        std::vector<HotplugCallback> callbacks;
+        {
+            const std::lock_guard lock(HotplugMutex());
+            callbacks = Hotplugs();
+        }
+        for (const HotplugCallback& c : callbacks)
+            if (c.context == context && (c.events & event))
+                c.callback(context, AsLibusb(device), static_cast<libusb_hotplug_event>(event),
+                           c.userData);
+    }
+    return LIBUSB_SUCCESS;
 }
 
 } // extern "C"

@@ -14,6 +14,11 @@ void FakeUsbBus::Reset() {
     devices_.clear();
     initResult = listResult = 0;
     hotplug = true;
+    hotplugEvents = true;
+    {
+        const std::lock_guard lock(announcementsMutex_);
+        announcements_.clear();
+    }
     contexts = deviceLists = configDescriptors = closedWhileClaimed = claims = 0;
 }
 
@@ -21,6 +26,24 @@ ScriptedUsbDevice& FakeUsbBus::Plug(UsbId id, std::vector<FakeInterfaceSetting> 
                                     std::uint8_t version) {
     devices_.push_back(std::make_unique<ScriptedUsbDevice>(id, std::move(settings), version));
     return *devices_.back();
+}
+
+void FakeUsbBus::Announce(ScriptedUsbDevice& device, bool arrived) {
+    {
+        const std::lock_guard lock(announcementsMutex_);
+        announcements_.emplace_back(&device, arrived);
+    }
+    announced_.notify_all();
+}
+
+std::vector<std::pair<ScriptedUsbDevice*, bool>> FakeUsbBus::TakeAnnouncements(int timeoutMs) {
+    std::unique_lock lock(announcementsMutex_);
+    announced_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                        [this] { return !announcements_.empty(); });
+    std::vector<std::pair<ScriptedUsbDevice*, bool>> taken(announcements_.begin(),
+                                                           announcements_.end());
+    announcements_.clear();
+    return taken;
 }
 
 std::string FakeUsbBus::Leaks() const {

@@ -2,7 +2,10 @@
 
 #include "ScriptedUsbDevice.h"
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +44,15 @@ class FakeUsbBus {
     // (or plugged in again, which gives it a new address) is still listed but
     // no longer opens, until a transfer on it fails for want of the device.
     bool hotplug = true;
+    // Whether libusb says it has hot-plug events here.
+    bool hotplugEvents = true;
+
+    // Announces a device's arrival or leaving to the hot-plug callbacks: they
+    // run on the thread that handles libusb's events, once it next does.
+    void Announce(ScriptedUsbDevice& device, bool arrived);
+    // The announcements not yet handled, taken by the thread handling events;
+    // waits up to timeoutMs for one when there are none.
+    std::vector<std::pair<ScriptedUsbDevice*, bool>> TakeAnnouncements(int timeoutMs);
 
     // Outstanding resources, changed by the fake libusb.
     int contexts = 0;
@@ -55,6 +67,9 @@ class FakeUsbBus {
 
   private:
     std::vector<std::unique_ptr<ScriptedUsbDevice>> devices_;
+    std::mutex announcementsMutex_;
+    std::condition_variable announced_;
+    std::deque<std::pair<ScriptedUsbDevice*, bool>> announcements_;
 };
 
 } // namespace tunbox::test

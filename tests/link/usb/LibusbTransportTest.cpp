@@ -7,7 +7,11 @@
 #include "link/LinkInit.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <libusb.h>
+#include <mutex>
 
 #include <functional>
 
@@ -527,6 +531,43 @@ INSTANTIATE_TEST_SUITE_P(WithoutHotplug, BusChangesUnannounced,
                                                      [](ScriptedUsbDevice& d) { d.PullCable(); },
                                                      0}),
                          NameFromWhat());
+
+// Where libusb has hot-plug events, the transport tells of the unit's
+// arrivals and departures on a thread of its own, and of no other device's.
+TEST_F(LibusbTransportTest, PresenceChangesOfTheUnitAreTold) {
+    std::mutex mutex;
+    std::condition_variable told;
+    int changes = 0;
+    ASSERT_TRUE(transport->WatchPresence([&] {
+        {
+            const std::lock_guard lock(mutex);
+            ++changes;
+        }
+        told.notify_all();
+    }));
+    const auto waitFor = [&](int count) {
+        std::unique_lock lock(mutex);
+        return told.wait_for(lock, std::chrono::seconds(5), [&] { return changes >= count; });
+    };
+
+    ScriptedUsbDevice& unit = PlugUnit();
+    Bus().Announce(unit, true);
+    EXPECT_TRUE(waitFor(1)) << "the arrival is told";
+    ScriptedUsbDevice& other = Bus().Plug({0x1111, 0x2222}, BulkPipes());
+    Bus().Announce(other, true);
+    unit.PullCable();
+    Bus().Announce(unit, false);
+    EXPECT_TRUE(waitFor(2)) << "the departure is told";
+    {
+        const std::lock_guard lock(mutex);
+        EXPECT_EQ(changes, 2) << "another device's arrival is not";
+    }
+}
+
+TEST_F(LibusbTransportTest, WithoutHotPlugEventsTheCallerLooksItself) {
+    Bus().hotplugEvents = false;
+    EXPECT_FALSE(transport->WatchPresence([] {}));
+}
 
 // With and without a device manager announcing the unit's going and coming.
 class CablePulled : public LibusbTransportTest, public ::testing::WithParamInterface<bool> {};

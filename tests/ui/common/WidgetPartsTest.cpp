@@ -1,6 +1,10 @@
 #include "ui/common/PageControl.h"
+#include "ui/widgets/LinkLabel.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/WidgetLook.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -90,6 +94,69 @@ TEST_F(PageControlTest, APageWhoseTabIsHiddenCanStillBeMadeActive) {
     QWidget stranger;
     control.SetTabShown(&stranger, true);
     EXPECT_FALSE(control.IsTabShown(&stranger));
+}
+
+TEST(LinkLabel, ActsOnALeftClickAndOnEnterOrSpaceWhileFocused) {
+    QWidget window;
+    auto* link = new LinkLabel(&window);
+    link->setText(QStringLiteral("www.zoren.example"));
+    window.show();
+    QSignalSpy activated(link, &LinkLabel::Activated);
+
+    QTest::mouseClick(link, Qt::RightButton);
+    EXPECT_EQ(activated.count(), 0);
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(activated.count(), 1);
+    EXPECT_FALSE(link->hasFocus()) << "a click leaves the focus where it is";
+
+    EXPECT_TRUE(link->focusPolicy() & Qt::TabFocus);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(link, key);
+    EXPECT_EQ(activated.count(), 4);
+    QTest::keyClick(link, Qt::Key_A);
+    EXPECT_EQ(activated.count(), 4);
+}
+
+// The window's text colours are kept on light backgrounds, which they were
+// chosen for, and lightened on dark ones until they read well.
+TEST(TextColors, StayOnLightBackgroundsAndLightenOnDarkOnes) {
+    const QColor light(0xEF, 0xEF, 0xEF);
+    const QColor dark(0x35, 0x35, 0x35);
+    const QColor black(Qt::black);
+    for (const QColor& color : {WelcomeGreen, HeadingBlue, WarningRed}) {
+        SCOPED_TRACE(color.name().toStdString());
+        EXPECT_EQ(ReadableOn(color, light), color);
+        EXPECT_EQ(ReadableOn(color, QColor(Qt::white)), color);
+        for (const QColor& background : {dark, black}) {
+            const QColor shown = ReadableOn(color, background);
+            EXPECT_GE(ContrastRatio(shown, background), 4.5);
+            // Lighter, of the same hue.
+            EXPECT_GT(shown.lightness(), color.lightness());
+            EXPECT_EQ(shown.hue(), color.hue());
+        }
+    }
+    // Light text on a dark background is already fine.
+    EXPECT_EQ(ReadableOn(QColor(0xEE, 0xEE, 0xEE), dark), QColor(0xEE, 0xEE, 0xEE));
+    EXPECT_NEAR(ContrastRatio(black, QColor(Qt::white)), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(dark, dark), 1.0, 1e-9);
+}
+
+TEST(TextColors, FollowTheBackgroundWhenThePaletteChanges) {
+    QWidget window;
+    auto* label = new QLabel(QStringLiteral("Heading"), &window);
+    SetTextColor(label, HeadingBlue);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), HeadingBlue);
+    EXPECT_EQ(label->palette().color(QPalette::Disabled, QPalette::WindowText), HeadingBlue);
+
+    QPalette darkTheme = window.palette();
+    darkTheme.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    window.setPalette(darkTheme);
+    const QColor onDark = label->palette().color(QPalette::WindowText);
+    EXPECT_GE(ContrastRatio(onDark, QColor(0x20, 0x20, 0x20)), 4.5);
+
+    darkTheme.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    window.setPalette(darkTheme);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), HeadingBlue);
 }
 
 } // namespace

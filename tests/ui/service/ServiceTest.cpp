@@ -3,6 +3,7 @@
 // commissioning report saved as PDF and printed.
 #include "support/SimulatedWindow.h"
 
+#include "app/MessageIds.h"
 #include "files/LineFile.h"
 #include "session/Session.h"
 #include "ui/backup/BackupPage.h"
@@ -127,9 +128,9 @@ TEST(ServiceGroup, TheReportIsSavedAsAPdfThatReadsAsTextAndIsPrinted) {
     w.dialogs.QueuePrintAnswer(true);
     Choose(w.window->Commands()->PrintReportAction);
     ASSERT_EQ(w.dialogs.PrintDialogs().size(), 1u);
-    EXPECT_EQ(w.dialogs.PrintDialogs()[0], Text(10139));
+    EXPECT_EQ(w.dialogs.PrintDialogs()[0], Text(msg::ReportTitle));
     EXPECT_TRUE(w.dialogs.PrintedPdf().startsWith("%PDF"));
-    EXPECT_EQ(w.window->StatusText(), Text(10157));
+    EXPECT_EQ(w.window->StatusText(), Text(msg::ReportPrinted));
 }
 
 TEST(CompareDialog, ShowsTheTableOrThatThereAreNoDifferences) {

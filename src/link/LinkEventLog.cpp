@@ -1,4 +1,4 @@
-#include "LinkEventLog.h"
+#include "link/LinkEventLog.h"
 
 namespace tunbox {
 

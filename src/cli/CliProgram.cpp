@@ -1,0 +1,165 @@
+#include "cli/CliProgram.h"
+
+#include "app/BuiltInMessages.h"
+#include "app/LanguageLocale.h"
+#include "app/LanguageModule.h"
+#include "app/MessageTable.h"
+#include "app/MessageTableLoader.h"
+#include "app/ProgramPaths.h"
+#include "app/SettingsFile.h"
+#include "cli/CommandLine.h"
+#include "cli/CommandRunner.h"
+#include "cli/HelpText.h"
+#include "cli/Report.h"
+#include "cli/TerminalPrompts.h"
+#include "link/TransportFactory.h"
+#include "link/UnitPause.h"
+#include "model/FactoryDefaults.h"
+#include "model/MessageText.h"
+#include "model/ProcessEnd.h"
+#include "session/ExchangeRunner.h"
+#include "session/UnitJobs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+namespace tunbox::cli {
+namespace {
+
+// The window's executable, whose name the settings file and the language
+// modules beside it carry.
+constexpr char WindowExecutable[] = "tunbox-rpu-klt";
+
+// The window's paths: its executable beside this one, its data folder (the
+// shared folder, or the user's data folder when that one may not be
+// written), unless the command line names the data folder.
+ProgramPaths WindowPaths(const CommandLine& line) {
+    ProgramPaths paths = ProgramPaths::FromApplication();
+    paths.executable = QDir(paths.Folder()).filePath(QLatin1String(WindowExecutable));
+    if (line.dataDir)
+        paths.dataFolder = QDir(*line.dataDir).absolutePath();
+    return paths;
+}
+
+// Fills the message catalogue in the language of code: the built-in texts for
+// "RU", else the texts of that language's module. False when the module does
+// not load. Nothing is recorded as the user's language choice.
+bool UseLanguage(const QString& code) {
+    const QString builtIn = QString::fromLatin1(BuiltInLanguage);
+    std::unique_ptr<LanguageModule> module;
+    if (!code.isEmpty() && code != builtIn) {
+        module = LanguageModule::LoadForExtension(Program(), code);
+        if (!module)
+            return false;
+    }
+    if (module)
+        FillMessageTable(Messages(), [&module](int id) { return module->Message(id); });
+    else
+        FillMessageTable(Messages(), &BuiltInMessage);
+    if (const std::optional<QLocale> locale = LocaleForExtension(module ? code : builtIn))
+        QLocale::setDefault(*locale);
+    return true;
+}
+
+// The simulated unit's request, from --simulate or else the environment.
+QByteArray SimulatedUnitRequestOf(const CommandLine& line) {
+    if (line.simulate)
+        return line.simulate->toUtf8();
+    return qgetenv("TUNBOX_SIMULATED_UNIT");
+}
+
+std::unique_ptr<Transport> CreateUnitTransport(const CommandLine& line) {
+    const QByteArray simulated = SimulatedUnitRequestOf(line);
+    const auto& defaults = FactoryDefaults();
+    const std::vector<std::uint8_t> settings(defaults.begin(), defaults.end());
+    const bool simulate = line.simulate || qEnvironmentVariableIsSet("TUNBOX_SIMULATED_UNIT");
+    return CreateTransport(simulate ? simulated.constData() : nullptr,
+                           std::getenv("TUNBOX_USB_IDS"), std::cerr, settings);
+}
+
+int Run(const CommandLine& line) {
+    const ProgramPaths paths = WindowPaths(line);
+    SetProgramPaths(paths);
+    if (!line.dataDir)
+        PrepareDataFolder(paths);
+
+    const QString code = line.language ? line.language->toUpper() : SettingsFile::ReadLanguage();
+    if (!UseLanguage(code)) {
+        if (line.language) {
+            PrintUsageError(QStringLiteral("no language module for '%1'").arg(*line.language),
+                            line.json, stdout, stderr);
+            return ExitUsage;
+        }
+        // As the window: a module that does not load leaves the built-in texts.
+        UseLanguage(QString::fromLatin1(BuiltInLanguage));
+    }
+
+    const QString programDir = paths.DataFolder();
+    if (!NeedsUnit(line.command)) {
+        PrintReport(RunListCommand(line, programDir), line.json, stdout, stderr);
+        return ExitDone;
+    }
+
+    if (line.simulate &&
+        !ParseFirmwareVersion(line.simulate->section(QLatin1Char(','), 0, 0).toStdString())) {
+        PrintUsageError(QStringLiteral("--simulate needs a firmware version 0..255 first"),
+                        line.json, stdout, stderr);
+        return ExitUsage;
+    }
+    const std::unique_ptr<Transport> transport = CreateUnitTransport(line);
+
+    TerminalPrompts::Behaviour behaviour;
+    behaviour.yes = line.yes;
+    behaviour.progress = !line.quiet && IsTerminal(stderr);
+    behaviour.askOnTerminal = IsTerminal(stdin);
+    behaviour.tellDeclined = !line.json;
+    TerminalPrompts prompts(behaviour, stderr, stdin);
+    BlockingExchangeRunner runner(
+        *transport,
+        ExchangeRunner::Display{[&prompts](int percent) { prompts.SetProgress(percent); },
+                                [&prompts](int id, int percent) {
+                                    prompts.ShowExchangeStatus(FormatMessage(Msg(id), {percent}));
+                                }},
+        WaitUnitPause);
+    UnitJobs jobs(SessionServices{*transport, runner, prompts, programDir});
+
+    const Report report = RunCommand(jobs, line, programDir);
+    prompts.ClearProgress();
+    // Leaving the program closes the pipes, as the window's exit does.
+    transport->CloseUnit();
+    PrintReport(report, line.json, stdout, stderr);
+    return ExitCodeOf(report.outcome.failure);
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.line) {
+        PrintUsageError(parsed.error, parsed.json, stdout, stderr);
+        return ExitUsage;
+    }
+    const CommandLine& line = *parsed.line;
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        std::fputs((line.helpFor ? CommandHelp(*line.helpFor) : ProgramHelp()).toUtf8().constData(),
+                   stdout);
+        return ExitDone;
+    case CommandLine::Action::Version:
+        PrintLine(stdout, VersionText());
+        return ExitDone;
+    case CommandLine::Action::Run:
+        break;
+    }
+    return Run(line);
+}
+
+} // namespace tunbox::cli

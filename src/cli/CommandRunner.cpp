@@ -1,0 +1,210 @@
+#include "cli/CommandRunner.h"
+
+#include "app/MessageIds.h"
+#include "app/MessageTable.h"
+#include "files/BackupCatalogue.h"
+#include "files/FileDialogSetup.h"
+#include "files/FirmwareCatalogue.h"
+#include "model/MessageText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+
+namespace tunbox::cli {
+namespace {
+
+QJsonArray PageNames(const std::vector<Page>& pages) {
+    QJsonArray names;
+    for (const Page page : pages)
+        names.append(PageName(page));
+    return names;
+}
+
+void Identify(UnitJobs& jobs, Report& report) {
+    const IdentifyResult result = jobs.Identify();
+    report.outcome = result.outcome;
+    if (!result.outcome.Ok())
+        return;
+    const UnitSummary& summary = result.summary;
+    const UnitIdentity& unit = summary.unit;
+    const QString kindText = Msg(unit.TypeTextId);
+    report.data.insert(QStringLiteral("version"), summary.versionText);
+    report.data.insert(QStringLiteral("versionByte"), unit.DeviceVersion);
+    report.data.insert(QStringLiteral("kind"), unit.DeviceMode);
+    report.data.insert(QStringLiteral("kindText"), kindText);
+    report.lines << QStringLiteral("version: ") + summary.versionText
+                 << QStringLiteral("versionByte: %1").arg(unit.DeviceVersion)
+                 << QStringLiteral("kind: %1 %2").arg(unit.DeviceMode).arg(kindText);
+
+    QJsonArray modes;
+    for (const ModePages& mode : summary.modes) {
+        const QJsonArray pages = PageNames(mode.pages);
+        modes.append(QJsonObject{{QStringLiteral("mode"), OperatingModeName(mode.mode)},
+                                 {QStringLiteral("pages"), pages}});
+        QStringList names;
+        for (const auto& page : pages)
+            names << page.toString();
+        report.lines << QStringLiteral("mode %1: %2")
+                            .arg(OperatingModeName(mode.mode), names.join(QLatin1Char(' ')));
+    }
+    report.data.insert(QStringLiteral("modes"), modes);
+
+    if (summary.newestFirmware.isEmpty()) {
+        report.data.insert(QStringLiteral("firmware"), QJsonValue::Null);
+        report.lines << QStringLiteral("firmware: none");
+        return;
+    }
+    report.data.insert(QStringLiteral("firmware"),
+                       QJsonObject{{QStringLiteral("file"), summary.newestFirmware},
+                                   {QStringLiteral("version"), summary.newestVersion},
+                                   {QStringLiteral("newer"), summary.newer}});
+    report.lines << QStringLiteral("firmware: %1 %2 %3")
+                        .arg(summary.newestFirmware, summary.newestVersion,
+                             summary.newer ? QStringLiteral("newer") : QStringLiteral("not newer"));
+}
+
+void ListBackups(const QString& folder, Report& report) {
+    QJsonArray files;
+    for (const BackupListEntry& entry : ListBackupFiles(folder)) {
+        if (!entry.named) {
+            const QString error = FormatMessage(Msg(msg::NotBackupName), {entry.fileName});
+            files.append(QJsonObject{{QStringLiteral("file"), entry.fileName},
+                                     {QStringLiteral("error"), error}});
+            report.lines << entry.fileName + QLatin1Char('\t') + error;
+            continue;
+        }
+        const BackupNameParts& parts = entry.parts;
+        const QString date = entry.date.toString(Qt::ISODate);
+        files.append(QJsonObject{{QStringLiteral("file"), entry.fileName},
+                                 {QStringLiteral("mode"), OperatingModeName(parts.mode)},
+                                 {QStringLiteral("module"), parts.moduleAddress},
+                                 {QStringLiteral("object"), parts.objectNumber},
+                                 {QStringLiteral("code"), parts.confCode},
+                                 {QStringLiteral("date"), date}});
+        report.lines << QStringList{entry.fileName,      OperatingModeName(parts.mode),
+                                    parts.moduleAddress, parts.objectNumber,
+                                    parts.confCode,      date}
+                            .join(QLatin1Char('\t'));
+    }
+    report.data.insert(QStringLiteral("files"), files);
+}
+
+void ListFirmware(const QString& folder, OperatingMode family, Report& report) {
+    std::vector<OperatingMode> families{family};
+    if (family == OperatingMode::None)
+        families = {OperatingMode::Rpu, OperatingMode::Mro};
+    QJsonArray files;
+    for (const OperatingMode listed : families) {
+        for (const FirmwareListEntry& entry : ListFirmwareFiles(folder, listed)) {
+            files.append(QJsonObject{{QStringLiteral("file"), entry.fileName},
+                                     {QStringLiteral("version"), entry.version},
+                                     {QStringLiteral("size"), entry.size},
+                                     {QStringLiteral("family"), OperatingModeName(entry.family)},
+                                     {QStringLiteral("newest"), entry.newest}});
+            QStringList columns{entry.fileName, entry.version, QString::number(entry.size),
+                                OperatingModeName(entry.family)};
+            if (entry.newest)
+                columns << QStringLiteral("newest");
+            report.lines << columns.join(QLatin1Char('\t'));
+        }
+    }
+    report.data.insert(QStringLiteral("files"), files);
+}
+
+// The file of a command, in the data and, when the command succeeded, on a line.
+void AddFile(Report& report, const QString& file) {
+    report.data.insert(QStringLiteral("file"), file);
+    if (report.outcome.Ok())
+        report.lines << file;
+}
+
+} // namespace
+
+QString InputPath(const QString& file, const QString& folder) {
+    const QFileInfo here(file);
+    if (here.exists() || file.contains(QLatin1Char('/')))
+        return here.absoluteFilePath();
+    const QString inFolder = QDir(folder).filePath(file);
+    return QFileInfo::exists(inFolder) ? inFolder : here.absoluteFilePath();
+}
+
+QString OutputPath(const QString& file) {
+    return QFileInfo(file).absoluteFilePath();
+}
+
+bool NeedsUnit(Command command) {
+    return command != Command::BackupList && command != Command::FirmwareList;
+}
+
+Report RunListCommand(const CommandLine& line, const QString& programDir) {
+    Report report;
+    report.command = QString::fromLatin1(InfoOf(line.command).name);
+    if (line.command == Command::BackupList)
+        ListBackups(QDir(programDir).filePath(QLatin1String(BackupFolderName)), report);
+    else
+        ListFirmware(FirmwareFolder(programDir), line.family, report);
+    return report;
+}
+
+Report RunCommand(UnitJobs& jobs, const CommandLine& line, const QString& programDir) {
+    Report report;
+    report.command = QString::fromLatin1(InfoOf(line.command).name);
+    const QDir dataFolder(programDir);
+    switch (line.command) {
+    case Command::Identify:
+        Identify(jobs, report);
+        break;
+    case Command::Wait:
+        report.outcome = jobs.WaitForUnit(line.timeoutMs);
+        break;
+    case Command::SettingsRead: {
+        const QString file = OutputPath(line.file);
+        report.outcome = jobs.ReadSettings(line.page, file);
+        AddFile(report, file);
+        break;
+    }
+    case Command::SettingsWrite: {
+        const QString file =
+            InputPath(line.file, dataFolder.filePath(QLatin1String(SettingsFolderName)));
+        report.outcome = jobs.WriteSettings(line.page, file);
+        report.data.insert(QStringLiteral("file"), file);
+        break;
+    }
+    case Command::SettingsDefaults:
+        report.outcome = jobs.WriteFactorySettings(line.page);
+        break;
+    case Command::BackupCreate: {
+        const FileJobResult result =
+            jobs.CreateBackup(line.mode, line.moduleAddress, line.objectNumber);
+        report.outcome = result.outcome;
+        AddFile(report, result.file);
+        break;
+    }
+    case Command::BackupRestore: {
+        const QString file =
+            InputPath(line.file, dataFolder.filePath(QLatin1String(BackupFolderName)));
+        report.outcome = jobs.RestoreBackup(file);
+        report.data.insert(QStringLiteral("file"), file);
+        break;
+    }
+    case Command::BackupList:
+    case Command::FirmwareList:
+        return RunListCommand(line, programDir);
+    case Command::FirmwareUpdate: {
+        FirmwareRequest request{{}, line.family};
+        if (!line.latest)
+            request.file = InputPath(line.file, FirmwareFolder(programDir));
+        const FirmwareResult result = jobs.UpdateFirmware(request);
+        report.outcome = result.outcome;
+        report.data.insert(QStringLiteral("file"), result.file);
+        report.data.insert(QStringLiteral("version"), result.version);
+        if (result.outcome.Ok())
+            report.lines << QStringLiteral("version: ") + result.version;
+        break;
+    }
+    }
+    return report;
+}
+
+} // namespace tunbox::cli

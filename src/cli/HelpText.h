@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cli/CommandLine.h"
+
+#include <QString>
+
+namespace tunbox::cli {
+
+// What --help prints: the usage, the options, the commands and the exit codes.
+QString ProgramHelp();
+// What "help COMMAND" and "COMMAND --help" print.
+QString CommandHelp(Command command);
+// What --version prints: the program's name and version.
+QString VersionText();
+
+} // namespace tunbox::cli
