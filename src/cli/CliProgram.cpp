@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,20 +48,27 @@ ProgramPaths WindowPaths(const CommandLine& line) {
 }
 
 // Fills the message catalogue in the language of code: the built-in texts for
-// "RU", else the texts of that language's module. False when the module does
-// not load. Nothing is recorded as the user's language choice.
+// "RU", else the texts of that language's module, whose translator also gives
+// the settings pages' captions the descriptions use. False when the module
+// does not load. Nothing is recorded as the user's language choice.
 bool UseLanguage(const QString& code) {
     const QString builtIn = QString::fromLatin1(BuiltInLanguage);
-    std::unique_ptr<LanguageModule> module;
+    // Lives as long as the program: the application reads its translator.
+    static std::unique_ptr<LanguageModule> module;
+    if (module)
+        QCoreApplication::removeTranslator(&module->Translator());
+    module.reset();
     if (!code.isEmpty() && code != builtIn) {
         module = LanguageModule::LoadForExtension(Program(), code);
         if (!module)
             return false;
     }
-    if (module)
-        FillMessageTable(Messages(), [&module](int id) { return module->Message(id); });
-    else
+    if (module) {
+        FillMessageTable(Messages(), [](int id) { return module->Message(id); });
+        QCoreApplication::installTranslator(&module->Translator());
+    } else {
         FillMessageTable(Messages(), &BuiltInMessage);
+    }
     if (const std::optional<QLocale> locale = LocaleForExtension(module ? code : builtIn))
         QLocale::setDefault(*locale);
     return true;
@@ -100,9 +108,10 @@ int Run(const CommandLine& line) {
     }
 
     const QString programDir = paths.DataFolder();
-    if (!NeedsUnit(line.command)) {
-        PrintReport(RunListCommand(line, programDir), line.json, stdout, stderr);
-        return ExitDone;
+    if (!NeedsUnit(line)) {
+        const Report report = RunWithoutUnit(line, programDir);
+        PrintReport(report, line.json, stdout, stderr);
+        return ExitCodeOf(report);
     }
 
     if (line.simulate &&
@@ -133,13 +142,35 @@ int Run(const CommandLine& line) {
     // Leaving the program closes the pipes, as the window's exit does.
     transport->CloseUnit();
     PrintReport(report, line.json, stdout, stderr);
-    return ExitCodeOf(report.outcome.failure);
+    return ExitCodeOf(report);
+}
+
+// The arguments as the program was given them (before the application
+// object exists to decode them).
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// The application object: the report renders its PDF through Qt Gui, on the
+// offscreen platform, so no display is needed; every other command needs
+// QtCore only.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+    const ParsedCommandLine parsed = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (parsed.line && parsed.line->action == CommandLine::Action::Run &&
+        parsed.line->command == Command::Report) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 } // namespace
 
 int RunCommandLine(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = MakeApplication(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const ParsedCommandLine parsed = ParseCommandLine(arguments);

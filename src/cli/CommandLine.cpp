@@ -39,11 +39,24 @@ ArgumentSpec ArgumentsOf(Command command) {
         return {{{"family"}}, 0, 0};
     case Command::FirmwareUpdate:
         return {{{"family"}, {"latest", false}}, 0, 1};
+    case Command::SettingsShow:
+        return {{{"page", true, true}}, 1, 1};
+    case Command::SettingsDiff:
+        return {{{"page", true, true}}, 2, 2};
+    case Command::BackupDiff:
+        return {{}, 2, 2};
+    case Command::Report:
+        return {{{"out", true, true}, {"mode"}, {"site"}, {"engineer"}}, 0, 0};
     case Command::Identify:
     case Command::BackupList:
         break;
     }
     return {};
+}
+
+// Whether command takes the unit as one of its sources ("--unit").
+bool TakesUnitSource(Command command) {
+    return command == Command::SettingsShow || command == Command::SettingsDiff;
 }
 
 // One "--name" or "--name=value" argument taken apart.
@@ -76,7 +89,8 @@ QString ReadCommandArguments(const QStringList& arguments, qsizetype next, Comma
     for (qsizetype i = next; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (optionsEnd || !argument.startsWith(QLatin1Char('-')) ||
-            argument == QLatin1String("-")) {
+            argument == QLatin1String("-") ||
+            (argument == QLatin1String(UnitSource) && TakesUnitSource(line.command))) {
             files.append(argument);
             continue;
         }
@@ -119,9 +133,17 @@ QString ReadCommandArguments(const QStringList& arguments, qsizetype next, Comma
         if (spec.maxFiles == 0)
             return QStringLiteral("'%1' takes no FILE, but got '%2'")
                 .arg(commandName, files.first());
+        if (line.command == Command::SettingsShow)
+            return QStringLiteral("'%1' takes one FILE or --unit").arg(commandName);
+        if (spec.minFiles == 2)
+            return QStringLiteral("'%1' takes two sources").arg(commandName);
         return QStringLiteral("'%1' takes one FILE").arg(commandName);
     }
-    if (!files.isEmpty())
+    if (files.count(QLatin1String(UnitSource)) > 1)
+        return QStringLiteral("'%1' takes --unit once").arg(commandName);
+    if (spec.minFiles == 2 || TakesUnitSource(line.command))
+        line.sources = files;
+    else if (!files.isEmpty())
         line.file = files.first();
 
     if (values.contains(QStringLiteral("page"))) {
@@ -129,6 +151,18 @@ QString ReadCommandArguments(const QStringList& arguments, qsizetype next, Comma
         if (!page)
             return QStringLiteral("--page takes rtr or rpu");
         line.page = *page;
+    }
+
+    if (line.command == Command::Report) {
+        line.file = values.value(QStringLiteral("out"));
+        line.site = values.value(QStringLiteral("site"));
+        line.engineer = values.value(QStringLiteral("engineer"));
+        if (values.contains(QStringLiteral("mode"))) {
+            line.mode = OperatingModeFromName(values.value(QStringLiteral("mode")))
+                            .value_or(OperatingMode::None);
+            if (line.mode == OperatingMode::None)
+                return QStringLiteral("--mode takes rpu, rtr or mro");
+        }
     }
 
     if (line.command == Command::BackupCreate) {
@@ -191,15 +225,24 @@ const std::vector<CommandInfo>& Commands() {
          "write a settings file to a page of the unit, keeping the other page"},
         {Command::SettingsDefaults, "settings defaults", "--page rtr|rpu",
          "write the factory settings of a page to the unit, keeping the other page"},
+        {Command::SettingsShow, "settings show", "--page rtr|rpu FILE|--unit",
+         "tell the output settings of a file or of the unit in words"},
+        {Command::SettingsDiff, "settings diff", "--page rtr|rpu A B",
+         "the differences of two settings sources, each a FILE or --unit (exit 1 when any)"},
         {Command::BackupCreate, "backup create", "--mode rpu|rtr --module N --object TEXT",
          "back up the registration memory into reg/ and print the file's path"},
         {Command::BackupRestore, "backup restore", "FILE",
          "write a backup file into the registration memory"},
         {Command::BackupList, "backup list", "", "list the backup files in reg/"},
+        {Command::BackupDiff, "backup diff", "A B",
+         "the differing bytes of two backup files (exit 1 when any)"},
         {Command::FirmwareList, "firmware list", "[--family rpu|mro]",
          "list the firmware files in base/, the newest marked"},
         {Command::FirmwareUpdate, "firmware update", "FILE | --latest [--family rpu|mro]",
          "upload a firmware file to the unit and connect again"},
+        {Command::Report, "report",
+         "--out FILE.pdf [--mode rpu|rtr|mro] [--site TEXT] [--engineer TEXT]",
+         "write the unit's commissioning report as a PDF file"},
     };
     return commands;
 }

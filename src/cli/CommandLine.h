@@ -23,6 +23,10 @@ enum class Command {
     BackupList,
     FirmwareList,
     FirmwareUpdate,
+    SettingsShow,
+    SettingsDiff,
+    BackupDiff,
+    Report,
 };
 
 // One command as the user types it and as help describes it.
@@ -53,15 +57,24 @@ struct CommandLine {
     bool quiet = false;
 
     Command command = Command::Identify;
-    Page page = Page::ReleSettings;             // settings: --page rtr (ReleSettings) or rpu
-    QString file;                               // the FILE argument, as typed
-    OperatingMode mode = OperatingMode::None;   // backup create: --mode
+    Page page = Page::ReleSettings; // settings: --page rtr (ReleSettings) or rpu
+    QString file;                   // the FILE argument, as typed; report: --out
+    // settings show, settings diff, backup diff: the sources in order, each a
+    // FILE as typed or UnitSource for the unit.
+    QStringList sources;
+    OperatingMode mode = OperatingMode::None;   // backup create, report: --mode
     QString moduleAddress;                      // backup create: --module
     QString objectNumber;                       // backup create: --object
     OperatingMode family = OperatingMode::None; // firmware: --family rpu|mro
     bool latest = false;                        // firmware update: --latest
     std::optional<int> timeoutMs;               // wait: --timeout S
+    QString site;                               // report: --site
+    QString engineer;                           // report: --engineer
 };
+
+// The source "--unit" of settings show and settings diff: the unit's settings
+// block, in its place among the files.
+inline constexpr char UnitSource[] = "--unit";
 
 // The arguments (without the program's name) read, or the reason they cannot
 // be; json tells whether --json came before the mistake, so that even a usage

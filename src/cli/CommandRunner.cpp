@@ -4,8 +4,12 @@
 #include "app/MessageTable.h"
 #include "files/BackupCatalogue.h"
 #include "files/FileDialogSetup.h"
+#include "files/FileMessages.h"
 #include "files/FirmwareCatalogue.h"
 #include "model/MessageText.h"
+#include "report/ReportDocument.h"
+#include "session/Comparison.h"
+#include "session/ServiceFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -119,6 +123,117 @@ void AddFile(Report& report, const QString& file) {
         report.lines << file;
 }
 
+// A file the command could not use: its reason in an error box.
+Outcome FileRefused(const QString& text) {
+    Outcome outcome;
+    outcome.failure = Failure::File;
+    outcome.shown.push_back({Shown::Where::Box, Note{FileReadErrorId, text}, MessageIcon::Error});
+    return outcome;
+}
+
+// What a source is called in a comparison: the unit, or the file's name.
+QString SourceName(const QString& source) {
+    return source == QLatin1String(UnitSource) ? Msg(msg::UnitSource)
+                                               : QFileInfo(source).fileName();
+}
+
+// The settings of a source in words: the unit's (jobs) or a file's, read from
+// conf/ when it is only named there. Nothing when it cannot be told; the
+// report then holds why.
+std::optional<SettingsDescription> Describe(UnitJobs* jobs, const QString& source,
+                                            const CommandLine& line, const QDir& dataFolder,
+                                            Report& report) {
+    if (source == QLatin1String(UnitSource)) {
+        DescriptionResult result = jobs->DescribeSettings(line.page);
+        report.outcome.failure = result.outcome.failure;
+        for (const Shown& shown : result.outcome.shown)
+            report.outcome.shown.push_back(shown);
+        return std::move(result.description);
+    }
+    const QString path = InputPath(source, dataFolder.filePath(QLatin1String(SettingsFolderName)));
+    DescribedSettingsFile file = DescribeSettingsFile(path, line.page, FileContext());
+    if (!file.description)
+        report.outcome = FileRefused(file.error);
+    return std::move(file.description);
+}
+
+void Show(UnitJobs* jobs, const CommandLine& line, const QDir& dataFolder, Report& report) {
+    const QString source = line.sources.value(0);
+    const std::optional<SettingsDescription> description =
+        Describe(jobs, source, line, dataFolder, report);
+    report.data.insert(QStringLiteral("page"), PageName(line.page));
+    report.data.insert(QStringLiteral("source"),
+                       source == QLatin1String(UnitSource) ? QStringLiteral("unit") : source);
+    if (!description)
+        return;
+    report.data.insert(QStringLiteral("description"), DescriptionJson(*description));
+    report.lines << DescriptionText(*description, &Msg);
+}
+
+// The comparison's members in the data and its text as lines; exit 1 when
+// the sources differ.
+void AddComparison(const Comparison& comparison, Report& report) {
+    const QJsonObject json = ComparisonJson(comparison);
+    for (auto it = json.begin(); it != json.end(); ++it)
+        report.data.insert(it.key(), it.value());
+    report.lines << ComparisonText(comparison);
+    report.exitCode = comparison.Equal() ? ExitDone : ExitDifferent;
+}
+
+// A diff that could not compare exits as every command, but a failing unit
+// does not say "different".
+void DiffFailed(Report& report) {
+    report.exitCode = report.outcome.failure == Failure::Unit ? ExitDiffUnitFailed
+                                                              : ExitCodeOf(report.outcome.failure);
+}
+
+void SettingsDiff(UnitJobs* jobs, const CommandLine& line, const QDir& dataFolder, Report& report) {
+    std::optional<SettingsDescription> descriptions[2];
+    for (int i = 0; i < 2; ++i) {
+        descriptions[i] = Describe(jobs, line.sources.value(i), line, dataFolder, report);
+        if (!descriptions[i]) {
+            DiffFailed(report);
+            return;
+        }
+    }
+    AddComparison(CompareSettings(*descriptions[0], *descriptions[1], PageSubject(line.page),
+                                  SourceName(line.sources.value(0)),
+                                  SourceName(line.sources.value(1))),
+                  report);
+}
+
+void BackupDiff(const CommandLine& line, const QDir& dataFolder, Report& report) {
+    std::vector<quint32> images[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString path =
+            InputPath(line.sources.value(i), dataFolder.filePath(QLatin1String(BackupFolderName)));
+        BackupFileValues file = ReadBackupValues(path);
+        if (!file.values) {
+            report.outcome = FileRefused(file.error);
+            DiffFailed(report);
+            return;
+        }
+        images[i] = std::move(*file.values);
+    }
+    AddComparison(CompareRegistration(images[0], images[1], SourceName(line.sources.value(0)),
+                                      SourceName(line.sources.value(1))),
+                  report);
+}
+
+void WriteReport(UnitJobs& jobs, const CommandLine& line, Report& report) {
+    const QString file = OutputPath(line.file);
+    std::optional<CommissioningReport> written;
+    report.outcome =
+        jobs.SaveReport(line.mode, file, line.site, line.engineer,
+                        [&written](const CommissioningReport& made, const QString& path) {
+                            written = made;
+                            return WriteReportPdf(made, path);
+                        });
+    if (written && report.outcome.Ok())
+        report.data.insert(QStringLiteral("report"), ReportJson(*written));
+    AddFile(report, file);
+}
+
 } // namespace
 
 QString InputPath(const QString& file, const QString& folder) {
@@ -133,17 +248,41 @@ QString OutputPath(const QString& file) {
     return QFileInfo(file).absoluteFilePath();
 }
 
-bool NeedsUnit(Command command) {
-    return command != Command::BackupList && command != Command::FirmwareList;
+bool NeedsUnit(const CommandLine& line) {
+    switch (line.command) {
+    case Command::BackupList:
+    case Command::FirmwareList:
+    case Command::BackupDiff:
+        return false;
+    case Command::SettingsShow:
+    case Command::SettingsDiff:
+        return line.sources.contains(QLatin1String(UnitSource));
+    default:
+        return true;
+    }
 }
 
-Report RunListCommand(const CommandLine& line, const QString& programDir) {
+Report RunWithoutUnit(const CommandLine& line, const QString& programDir) {
     Report report;
     report.command = QString::fromLatin1(InfoOf(line.command).name);
-    if (line.command == Command::BackupList)
-        ListBackups(QDir(programDir).filePath(QLatin1String(BackupFolderName)), report);
-    else
+    const QDir dataFolder(programDir);
+    switch (line.command) {
+    case Command::BackupList:
+        ListBackups(dataFolder.filePath(QLatin1String(BackupFolderName)), report);
+        break;
+    case Command::SettingsShow:
+        Show(nullptr, line, dataFolder, report);
+        break;
+    case Command::SettingsDiff:
+        SettingsDiff(nullptr, line, dataFolder, report);
+        break;
+    case Command::BackupDiff:
+        BackupDiff(line, dataFolder, report);
+        break;
+    default:
         ListFirmware(FirmwareFolder(programDir), line.family, report);
+        break;
+    }
     return report;
 }
 
@@ -190,7 +329,17 @@ Report RunCommand(UnitJobs& jobs, const CommandLine& line, const QString& progra
     }
     case Command::BackupList:
     case Command::FirmwareList:
-        return RunListCommand(line, programDir);
+    case Command::BackupDiff:
+        return RunWithoutUnit(line, programDir);
+    case Command::SettingsShow:
+        Show(&jobs, line, dataFolder, report);
+        break;
+    case Command::SettingsDiff:
+        SettingsDiff(&jobs, line, dataFolder, report);
+        break;
+    case Command::Report:
+        WriteReport(jobs, line, report);
+        break;
     case Command::FirmwareUpdate: {
         FirmwareRequest request{{}, line.family};
         if (!line.latest)

@@ -8,15 +8,16 @@
 
 namespace tunbox::cli {
 
-// Whether command works with the unit; the lists only read the data folder.
-bool NeedsUnit(Command command);
+// Whether the command of line works with the unit; the lists and the
+// comparisons and descriptions of files only read files.
+bool NeedsUnit(const CommandLine& line);
 
 // Runs the command of line that works with the unit on jobs and reports what
 // became of it, with the command's data. programDir is the folder of conf/,
 // reg/ and base/.
 Report RunCommand(UnitJobs& jobs, const CommandLine& line, const QString& programDir);
-// Runs a list command of line over programDir.
-Report RunListCommand(const CommandLine& line, const QString& programDir);
+// Runs a command of line that needs no unit (NeedsUnit false) over programDir.
+Report RunWithoutUnit(const CommandLine& line, const QString& programDir);
 
 // The full path of a FILE argument that a command reads: relative to the
 // current folder; a bare name that is not there is taken from folder (where

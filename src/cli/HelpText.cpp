@@ -53,6 +53,32 @@ const char* DetailsOf(Command command) {
                "newer than the unit's firmware. The family is --family, else the one\n"
                "the file's name marks, else the unit's; another family than the\n"
                "unit's changes its operating mode, and the question says so.\n";
+    case Command::SettingsShow:
+        return "Tells each output's settings in words as the page shows them: the\n"
+               "working mode, the timings, inversion, partitions or information\n"
+               "sources and the events it follows, as far as its mode leaves them\n"
+               "meaningful. FILE is read with the window's checks (a FILE without a\n"
+               "folder that is not here is taken from conf/) and told as demo work\n"
+               "shows it; --unit reads the unit's settings block, nothing applied.\n";
+    case Command::SettingsDiff:
+        return "Compares two settings sources of a page, each a FILE or --unit, as\n"
+               "the pages tell them: a row per differing setting (output, setting,\n"
+               "A, B); a setting that the mode of an output leaves meaningless is\n"
+               "no difference. Exit 0 when equal, 1 when different; a unit that\n"
+               "fails exits 6. --json lists the differences.\n";
+    case Command::BackupDiff:
+        return "Compares two backup files byte by byte: the number of differing\n"
+               "bytes, the configuration codes and the first differing positions.\n"
+               "The program does not interpret the registration memory. Exit 0 when\n"
+               "equal, 1 when different. FILEs without a folder may be in reg/.\n";
+    case Command::Report:
+        return "Reads the unit's settings and registration memory (nothing is\n"
+               "written) and writes the commissioning report as a PDF: the program\n"
+               "and its version, date and time, the unit's kind, version, operating\n"
+               "mode and configuration code, each output's settings in words, and\n"
+               "lines for the site, the engineer and a signature. --mode takes the\n"
+               "pages of that operating mode; without it every settings page the\n"
+               "firmware has. An existing FILE is overwritten only after a Yes.\n";
     }
     return "";
 }
@@ -93,7 +119,8 @@ QString ProgramHelp() {
         "\n"
         "Exit codes: 0 done; 1 the unit failed or refused an exchange; 2 usage error;\n"
         "3 a file was refused or could not be read or written; 4 no unit, or more than\n"
-        "one unit, on the bus; 5 a question was answered No.\n");
+        "one unit, on the bus; 5 a question was answered No. The diff commands exit 1\n"
+        "when the sources differ, as diff does, and 6 when the unit fails.\n");
     return text;
 }
 

@@ -49,6 +49,10 @@ int ExitCodeOf(Failure failure) {
     return ExitUnitFailed;
 }
 
+int ExitCodeOf(const Report& report) {
+    return report.exitCode.value_or(ExitCodeOf(report.outcome.failure));
+}
+
 std::vector<PrintedMessage> PrintedMessages(const Outcome& outcome) {
     const std::vector<Shown>& shown = outcome.shown;
     std::vector<PrintedMessage> printed;
@@ -75,7 +79,7 @@ void PrintReport(const Report& report, bool json, std::FILE* out, std::FILE* err
         QJsonObject object = report.data;
         object.insert(QStringLiteral("ok"), ok);
         object.insert(QStringLiteral("command"), report.command);
-        object.insert(QStringLiteral("exitCode"), ExitCodeOf(report.outcome.failure));
+        object.insert(QStringLiteral("exitCode"), ExitCodeOf(report));
         QJsonArray list;
         for (const PrintedMessage& message : messages)
             list.append(QJsonObject{{QStringLiteral("id"), message.note.id},

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace tunbox::cli {
@@ -18,6 +19,10 @@ inline constexpr int ExitUsage = 2;
 inline constexpr int ExitFileRefused = 3; // a file refused, or not read or written
 inline constexpr int ExitNoUnit = 4;      // no unit, or more than one, on the bus
 inline constexpr int ExitDeclined = 5;    // a question was answered No
+// The diff commands, as diff does: 1 when the sources differ. A unit that
+// fails there exits with ExitDiffUnitFailed instead of 1.
+inline constexpr int ExitDifferent = 1;
+inline constexpr int ExitDiffUnitFailed = 6;
 
 int ExitCodeOf(Failure failure);
 
@@ -41,7 +46,12 @@ struct Report {
     Outcome outcome;
     QJsonObject data;
     QStringList lines; // printed after the messages when the command succeeded
+    // The exit code when not the outcome's (the diff commands).
+    std::optional<int> exitCode;
 };
+
+// The exit code of a command: its own when it has one, else its outcome's.
+int ExitCodeOf(const Report& report);
 
 // Prints report: as text, its messages (questions aside: they were asked)
 // one per line on out, or on err when the command failed, then its lines; as

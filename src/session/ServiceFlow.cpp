@@ -8,6 +8,7 @@
 #include "files/OutputSettingsFile.h"
 #include "link/BlockTransfer.h"
 #include "model/MessageText.h"
+#include "session/ServiceFiles.h"
 #include "session/SessionCore.h"
 #include "session/TransferFlow.h"
 
@@ -21,10 +22,6 @@ bool UnitPage(const SessionState& state) {
     const Page page = state.pages.active;
     return state.connection == Connection::Connected && state.pages.shown &&
            (IsSettingsPage(page) || page == Page::Backup);
-}
-
-const PageRules& RulesOf(Page page) {
-    return page == Page::RpuSettings ? RpuRules() : ReleRules();
 }
 
 QString FileName(const QString& path) {
@@ -78,23 +75,46 @@ std::optional<Comparison> ServiceFlow::CompareWithUnit() {
     if (!IsSettingsPage(page))
         return std::nullopt;
     const std::optional<SettingsDescription> shown = DescribeActivePage();
-    const std::optional<std::vector<quint32>> block =
-        ReadUnit(SettingsBlockCount, SettingsBlockAddress, msg::ReadingForComparison);
-    if (!shown || !block)
-        return std::nullopt;
-    RejectedCell refused;
     const std::optional<SettingsDescription> unit =
-        DescribeImage(RulesOf(page), *block, core_.Context(), &Msg, &refused);
-    if (!unit) {
+        shown ? DescribeUnitSettings(msg::ReadingForComparison) : std::nullopt;
+    if (!unit)
+        return std::nullopt;
+    return Finish(CompareSettings(*shown, *unit, PageSubject(page), Msg(msg::PageSource),
+                                  Msg(msg::UnitSource)));
+}
+
+std::optional<SettingsDescription> ServiceFlow::DescribeUnitSettings(int statusId) {
+    const Page page = core_.state.pages.active;
+    const std::optional<std::vector<quint32>> block =
+        ReadUnit(SettingsBlockCount, SettingsBlockAddress, statusId);
+    if (!block)
+        return std::nullopt;
+    return DescribeUnitImage(page, *block);
+}
+
+std::optional<SettingsDescription> ServiceFlow::DescribeUnitImage(Page page,
+                                                                  std::span<const quint32> block) {
+    RejectedCell refused;
+    std::optional<SettingsDescription> described =
+        DescribeImage(RulesOf(page), block, PageContext(page), &Msg, &refused);
+    if (!described) {
         const Note bad{msg::BadUnitData, FormatMessage(Msg(msg::BadUnitData),
                                                        {refused.byte, qlonglong{refused.value}})};
         core_.Status(bad);
         core_.ErrorBox(bad);
         core_.Fail(Failure::Unit);
-        return std::nullopt;
     }
-    return Finish(CompareSettings(*shown, *unit, PageSubject(page), Msg(msg::PageSource),
-                                  Msg(msg::UnitSource)));
+    return described;
+}
+
+UnitContext ServiceFlow::PageContext(Page page) const {
+    UnitContext context = core_.Context();
+    // With no operating mode chosen (a report of every page the firmware
+    // has), the relay page is told as its own mode shows it.
+    if (page == Page::ReleSettings && context.chosenMode == OperatingMode::None &&
+        context.deviceMode == DeviceModeReceiver)
+        context.chosenMode = OperatingMode::Rtr;
+    return context;
 }
 
 std::optional<Comparison> ServiceFlow::CompareWithFile() {
@@ -159,7 +179,8 @@ void ServiceFlow::SaveComparison(const Comparison& comparison) {
     core_.SaveLines(path, ComparisonText(comparison), msg::ComparisonSaved);
 }
 
-std::optional<CommissioningReport> ServiceFlow::GatherReport() {
+std::optional<CommissioningReport> ServiceFlow::GatherReport(const QString& site,
+                                                             const QString& engineer) {
     const SessionState& state = core_.state;
     const bool fromUnit = UnitPage(state);
     ReportFacts facts;
@@ -171,6 +192,8 @@ std::optional<CommissioningReport> ServiceFlow::GatherReport() {
     facts.versionText = state.versionText;
     facts.mode = state.firmware.chosen;
     facts.confCode = state.backup.confCode;
+    facts.site = site;
+    facts.engineer = engineer;
 
     std::optional<std::vector<quint32>> block;
     for (const Page page : {Page::ReleSettings, Page::RpuSettings}) {
@@ -180,7 +203,7 @@ std::optional<CommissioningReport> ServiceFlow::GatherReport() {
         ReportPage described{page == Page::RpuSettings, {}};
         if (!fromUnit) {
             described.description =
-                DescribePage(rules, core_.PageModel(page).State(), core_.Context(), &Msg);
+                DescribePage(rules, core_.PageModel(page).State(), PageContext(page), &Msg);
             facts.pages.push_back(std::move(described));
             continue;
         }
@@ -188,18 +211,9 @@ std::optional<CommissioningReport> ServiceFlow::GatherReport() {
             block = ReadUnit(SettingsBlockCount, SettingsBlockAddress, msg::ReadingForReport);
         if (!block)
             return std::nullopt;
-        RejectedCell refused;
-        std::optional<SettingsDescription> description =
-            DescribeImage(rules, *block, core_.Context(), &Msg, &refused);
-        if (!description) {
-            const Note bad{
-                msg::BadUnitData,
-                FormatMessage(Msg(msg::BadUnitData), {refused.byte, qlonglong{refused.value}})};
-            core_.Status(bad);
-            core_.ErrorBox(bad);
-            core_.Fail(Failure::Unit);
+        std::optional<SettingsDescription> description = DescribeUnitImage(page, *block);
+        if (!description)
             return std::nullopt;
-        }
         described.description = std::move(*description);
         facts.pages.push_back(std::move(described));
     }
@@ -213,7 +227,8 @@ std::optional<CommissioningReport> ServiceFlow::GatherReport() {
     return BuildReport(facts);
 }
 
-void ServiceFlow::SaveReport(const ReportWriter& write) {
+void ServiceFlow::SaveReport(const ReportWriter& write, const QString& site,
+                             const QString& engineer) {
     core_.Status(msg::ReportSaveStart);
     const QString name =
         QStringLiteral("report_%1%2.pdf")
@@ -229,7 +244,7 @@ void ServiceFlow::SaveReport(const ReportWriter& write) {
         core_.Fail(Failure::Declined);
         return;
     }
-    const std::optional<CommissioningReport> report = GatherReport();
+    const std::optional<CommissioningReport> report = GatherReport(site, engineer);
     if (!report)
         return;
     const SessionCore::FileStopwatch watch;
@@ -264,37 +279,32 @@ std::optional<SettingsDescription> ServiceFlow::DescribeActivePage() {
     const Page page = core_.state.pages.active;
     std::vector<quint32> image(SettingsImageLength, 0);
     core_.PageModel(page).Pack(image);
-    return DescribeImage(RulesOf(page), image, core_.Context(), &Msg);
+    return DescribeImage(RulesOf(page), image, PageContext(page), &Msg);
 }
 
 std::optional<SettingsDescription> ServiceFlow::DescribeSettingsFile(const QString& path,
                                                                      Page page) {
     const SessionCore::FileStopwatch watch;
-    const SettingsFileData data =
-        ReadSettingsFile(path, page == Page::RpuSettings ? SettingsPage::Rpu : SettingsPage::Rele);
-    core_.LogFile(QStringLiteral("read"), path, data.file, SessionCore::BytesOf(data.lines), watch);
-    std::optional<SettingsDescription> description;
-    if (data.result == SettingsFileResult::Ok)
-        description = DescribeImage(RulesOf(page), data.image, core_.Context(), &Msg);
-    if (!description) {
-        core_.ErrorBox(
-            {FileReadErrorId, SettingsFileErrorText(Msg, SessionCore::ShownName(path), data)});
+    DescribedSettingsFile file = tunbox::DescribeSettingsFile(path, page, core_.Context());
+    core_.LogFile(QStringLiteral("read"), path, file.data.file,
+                  SessionCore::BytesOf(file.data.lines), watch);
+    if (!file.description) {
+        core_.ErrorBox({FileReadErrorId, file.error});
         core_.Fail(Failure::File);
     }
-    return description;
+    return std::move(file.description);
 }
 
 std::optional<std::vector<quint32>> ServiceFlow::ReadBackupValues(const QString& path) {
     const SessionCore::FileStopwatch watch;
-    BackupFileData data = ReadBackupFile(path);
-    core_.LogFile(QStringLiteral("read"), path, data.file, SessionCore::BytesOf(data.lines), watch);
-    if (!data.file.Ok() || data.badLine != 0) {
-        core_.ErrorBox(
-            {FileReadErrorId, BackupFileErrorText(Msg, SessionCore::ShownName(path), data)});
+    BackupFileValues file = tunbox::ReadBackupValues(path);
+    core_.LogFile(QStringLiteral("read"), path, file.data.file,
+                  SessionCore::BytesOf(file.data.lines), watch);
+    if (!file.values) {
+        core_.ErrorBox({FileReadErrorId, file.error});
         core_.Fail(Failure::File);
-        return std::nullopt;
     }
-    return std::vector<quint32>(data.values.begin(), data.values.end());
+    return std::move(file.values);
 }
 
 std::optional<std::vector<quint32>> ServiceFlow::ReadUnit(std::uint8_t count, std::uint8_t address,

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tunbox {
@@ -54,6 +55,11 @@ class ServiceFlow {
     // settings block; on the backup page the unit's registration memory against
     // a backup file the user chooses.
     std::optional<Comparison> CompareWithUnit();
+    // The unit's settings block described as the active settings page shows
+    // it, the read's status showing statusId; nothing after a failed read
+    // (reported as every failed read) or for data the page refuses (named in
+    // an error box, the unit stays connected).
+    std::optional<SettingsDescription> DescribeUnitSettings(int statusId);
     // The active settings page against a settings file the user chooses.
     std::optional<Comparison> CompareWithFile();
     // Two settings files the user chooses, both read as page (ReleSettings or
@@ -68,14 +74,20 @@ class ServiceFlow {
     // block for each settings page its mode offers, its registration memory for
     // the configuration code where the backup page is offered), else what the
     // pages show.
-    std::optional<CommissioningReport> GatherReport();
-    // The report into a PDF file the user chooses.
-    void SaveReport(const ReportWriter& write);
+    // site and engineer fill their lines (empty: a line to fill in by hand).
+    std::optional<CommissioningReport> GatherReport(const QString& site = {},
+                                                    const QString& engineer = {});
+    // The report into a PDF file the user chooses, with site and engineer.
+    void SaveReport(const ReportWriter& write, const QString& site = {},
+                    const QString& engineer = {});
     // The report through the system's print dialog.
     void PrintReport(const ReportPrinter& print);
 
   private:
     std::optional<SettingsDescription> DescribeActivePage();
+    std::optional<SettingsDescription> DescribeUnitImage(Page page, std::span<const quint32> block);
+    // What the mode rules see of page's state.
+    UnitContext PageContext(Page page) const;
     std::optional<SettingsDescription> DescribeSettingsFile(const QString& path, Page page);
     std::optional<std::vector<quint32>> ReadBackupValues(const QString& path);
     std::optional<std::vector<quint32>> ReadUnit(std::uint8_t count, std::uint8_t address,

@@ -6,10 +6,12 @@
 #include "files/FileMessages.h"
 #include "files/FirmwareCatalogue.h"
 #include "files/FirmwareFile.h"
+#include "link/LinkHost.h"
 #include "model/MessageText.h"
 #include "session/BackupFlow.h"
 #include "session/ConnectionFlow.h"
 #include "session/FirmwareFlow.h"
+#include "session/ServiceFlow.h"
 #include "session/SettingsFileFlow.h"
 #include "session/TransferFlow.h"
 
@@ -136,7 +138,8 @@ UnitJobs::UnitJobs(const SessionServices& services)
       firmware_(std::make_unique<FirmwareFlow>(*core_, *transfers_)),
       connection_(std::make_unique<ConnectionFlow>(*core_, *firmware_, *transfers_)),
       settingsFiles_(std::make_unique<SettingsFileFlow>(*core_)),
-      backup_(std::make_unique<BackupFlow>(*core_)) {
+      backup_(std::make_unique<BackupFlow>(*core_)),
+      service_(std::make_unique<ServiceFlow>(*core_, *transfers_)) {
     connection_->SetUnattended(true);
 }
 
@@ -441,6 +444,54 @@ FirmwareResult UnitJobs::UpdateFirmware(const FirmwareRequest& request) {
         result.version = state.versionText;
     });
     return result;
+}
+
+DescriptionResult UnitJobs::DescribeSettings(Page page) {
+    DescriptionResult result;
+    result.outcome = Record([&](const Outcome& outcome) {
+        if (Connect(outcome) && EnterPage(page, outcome))
+            result.description = service_->DescribeUnitSettings(MsgReadingParameters);
+    });
+    return result;
+}
+
+Outcome UnitJobs::SaveReport(OperatingMode mode, const QString& file, const QString& site,
+                             const QString& engineer, const ReportWriter& write) {
+    return Record([&](const Outcome& outcome) {
+        if (!Connect(outcome))
+            return;
+        // The pages of mode, or of every mode the firmware serves.
+        bool served = false, backup = false, rele = false, rpu = false;
+        for (const ModePages& offered : Summarise().modes) {
+            if (mode != OperatingMode::None && offered.mode != mode)
+                continue;
+            served = true;
+            for (const Page page : offered.pages) {
+                backup = backup || page == Page::Backup;
+                rele = rele || page == Page::ReleSettings;
+                rpu = rpu || page == Page::RpuSettings;
+            }
+        }
+        if (!served || !(backup || rele || rpu)) {
+            // Other firmware would serve the mode, or have the pages.
+            core_->SystemBox(Message(msg::ModeNeedsFirmware), MessageIcon::Information);
+            core_->Fail(Failure::Unit);
+            return;
+        }
+        SessionState& state = core_->state;
+        firmware_->SetScansQuiet(true);
+        firmware_->ChooseOperatingMode(mode);
+        firmware_->SetScansQuiet(false);
+        core_->ShowTabs(backup, rele, rpu);
+        const std::vector<Page> pages = TabsShown(state.pages);
+        // Read where the window reads: on one of the pages, the link opened for them.
+        state.pages.active = pages.front();
+        connection_->EnterActivePage();
+        if (!outcome.Ok())
+            return;
+        prompts_->answer = [&file](const FileChoice&) { return file; };
+        service_->SaveReport(write, site, engineer);
+    });
 }
 
 } // namespace tunbox

@@ -4,6 +4,7 @@
 #include "model/OperatingMode.h"
 #include "model/RejectedCell.h"
 #include "session/Outcome.h"
+#include "session/ServiceFlow.h"
 #include "session/SessionCore.h"
 #include "session/SessionState.h"
 
@@ -21,6 +22,7 @@ namespace tunbox {
 class BackupFlow;
 class ConnectionFlow;
 class FirmwareFlow;
+class ServiceFlow;
 class SettingsFileFlow;
 class TransferFlow;
 
@@ -72,6 +74,12 @@ struct FirmwareResult {
     QString version; // the version the unit reports afterwards
 };
 
+// The unit's settings of a page in words.
+struct DescriptionResult {
+    Outcome outcome;
+    std::optional<SettingsDescription> description;
+};
+
 // The command line's jobs: whole tasks on one unit, each a chain of the
 // window's own steps (the same exchanges, checks and messages) without the
 // questions a job must not ask. Every job connects as Connect does (the unit
@@ -114,6 +122,17 @@ class UnitJobs {
     // the unit connected anew.
     FirmwareResult UpdateFirmware(const FirmwareRequest& request);
 
+    // The settings block read on page (ReleSettings or RpuSettings) and told as
+    // that page shows it, nothing applied.
+    DescriptionResult DescribeSettings(Page page);
+    // The commissioning report read from the unit as the window's "Отчёт"
+    // reads it, for the pages of mode; for None (the mode left to the reader)
+    // every settings page the unit's firmware has, the operating mode untold.
+    // site and engineer fill their lines; write renders it into file, which
+    // is replaced only after a Yes.
+    Outcome SaveReport(OperatingMode mode, const QString& file, const QString& site,
+                       const QString& engineer, const ReportWriter& write);
+
   private:
     class JobPrompts;
 
@@ -134,6 +153,7 @@ class UnitJobs {
     std::unique_ptr<ConnectionFlow> connection_;
     std::unique_ptr<SettingsFileFlow> settingsFiles_;
     std::unique_ptr<BackupFlow> backup_;
+    std::unique_ptr<ServiceFlow> service_;
 };
 
 } // namespace tunbox

@@ -47,7 +47,8 @@ TEST_F(CliProcessFixture, HelpDescribesTheProgramAndEachCommand) {
     EXPECT_EQ(version.out, QStringLiteral("tunbox-rpu-klt-cli " TUNBOX_VERSION "\n"));
 }
 
-TEST_F(CliProcessFixture, LinksQtCoreButNoGuiLibrary) {
+// Qt Gui renders the report's PDF offscreen; nothing of a display or of widgets.
+TEST_F(CliProcessFixture, LinksQtCoreAndGuiButNoWidgetsOrDisplayLibrary) {
     QProcess readelf;
     readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), CliPath()});
     ASSERT_TRUE(readelf.waitForFinished());
@@ -59,7 +60,8 @@ TEST_F(CliProcessFixture, LinksQtCoreButNoGuiLibrary) {
     ASSERT_FALSE(needed.isEmpty()) << dynamic.toStdString();
     EXPECT_TRUE(needed.contains(QStringLiteral("libQt6Core.so.6")));
     for (const QString& library : needed)
-        EXPECT_FALSE(library.contains(QStringLiteral("Gui")) ||
+        EXPECT_FALSE((library.contains(QStringLiteral("Gui")) &&
+                      library != QStringLiteral("libQt6Gui.so.6")) ||
                      library.contains(QStringLiteral("Widgets")) ||
                      library.contains(QStringLiteral("X11")) ||
                      library.contains(QStringLiteral("GL")))
