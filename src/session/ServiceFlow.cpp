@@ -125,7 +125,8 @@ std::optional<Comparison> ServiceFlow::CompareWithFile() {
     if (path.isEmpty())
         return std::nullopt;
     const std::optional<SettingsDescription> shown = DescribeActivePage();
-    const std::optional<SettingsDescription> file = DescribeSettingsFile(path, page);
+    const std::optional<SettingsDescription> file =
+        DescribeSettingsFile(path, page, PageContext(page));
     if (!shown || !file)
         return std::nullopt;
     return Finish(
@@ -141,10 +142,11 @@ std::optional<Comparison> ServiceFlow::CompareSettingsFiles(Page page) {
     const QString second = ChooseToOpen(page, msg::ChooseSecondFile);
     if (second.isEmpty())
         return std::nullopt;
-    const std::optional<SettingsDescription> a = DescribeSettingsFile(first, page);
+    // Without the page, both are told as demo work shows them.
+    const std::optional<SettingsDescription> a = DescribeSettingsFile(first, page, FileContext());
     if (!a)
         return std::nullopt;
-    const std::optional<SettingsDescription> b = DescribeSettingsFile(second, page);
+    const std::optional<SettingsDescription> b = DescribeSettingsFile(second, page, FileContext());
     if (!b)
         return std::nullopt;
     return Finish(CompareSettings(*a, *b, PageSubject(page), FileName(first), FileName(second)));
@@ -282,10 +284,10 @@ std::optional<SettingsDescription> ServiceFlow::DescribeActivePage() {
     return DescribeImage(RulesOf(page), image, PageContext(page), &Msg);
 }
 
-std::optional<SettingsDescription> ServiceFlow::DescribeSettingsFile(const QString& path,
-                                                                     Page page) {
+std::optional<SettingsDescription> ServiceFlow::DescribeSettingsFile(const QString& path, Page page,
+                                                                     const UnitContext& context) {
     const SessionCore::FileStopwatch watch;
-    DescribedSettingsFile file = tunbox::DescribeSettingsFile(path, page, core_.Context());
+    DescribedSettingsFile file = tunbox::DescribeSettingsFile(path, page, context);
     core_.LogFile(QStringLiteral("read"), path, file.data.file,
                   SessionCore::BytesOf(file.data.lines), watch);
     if (!file.description) {

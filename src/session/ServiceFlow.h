@@ -88,7 +88,8 @@ class ServiceFlow {
     std::optional<SettingsDescription> DescribeUnitImage(Page page, std::span<const quint32> block);
     // What the mode rules see of page's state.
     UnitContext PageContext(Page page) const;
-    std::optional<SettingsDescription> DescribeSettingsFile(const QString& path, Page page);
+    std::optional<SettingsDescription> DescribeSettingsFile(const QString& path, Page page,
+                                                            const UnitContext& context);
     std::optional<std::vector<quint32>> ReadBackupValues(const QString& path);
     std::optional<std::vector<quint32>> ReadUnit(std::uint8_t count, std::uint8_t address,
                                                  int statusId);

@@ -87,6 +87,10 @@ const ChangedByte kChanges[] = {
     {"rpu_mode", true, 93, 5, Row(u"Реле №1", u"Режим работы реле", u"Специальный", u"Тревога")},
 };
 
+void PrintTo(const ChangedByte& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class OneByteChanged : public ::testing::TestWithParam<ChangedByte> {};
 
 TEST_P(OneByteChanged, ShowsExactlyThatSetting) {

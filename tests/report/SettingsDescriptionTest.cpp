@@ -326,6 +326,10 @@ const DescriptionCase kCases[] = {
      u"OC output No. 1\n  OC output working mode: not chosen"},
 };
 
+void PrintTo(const DescriptionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DescriptionTest : public ::testing::TestWithParam<DescriptionCase> {};
 
 TEST_P(DescriptionTest, InRussian) {
