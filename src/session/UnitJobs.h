@@ -68,8 +68,9 @@ struct FirmwareRequest {
 
 struct FirmwareResult {
     Outcome outcome;
-    QString file;    // the file uploaded (or that was to be)
-    QString version; // the version the unit reports afterwards
+    QString file;             // the file uploaded (or that was to be)
+    QString version;          // the version the unit reports afterwards
+    QStringList safetyCopies; // the copy of the unit's memory saved before the upload
 };
 
 // The command line's jobs: whole tasks on one unit, each a chain of the
@@ -87,6 +88,8 @@ class UnitJobs {
     ~UnitJobs();
 
     const SessionState& State() const;
+    // Every exchange and file operation of the jobs.
+    ExchangeLog& Log();
 
     // Opens the unit, identifies it and sums up what it offers.
     IdentifyResult Identify();

@@ -25,6 +25,8 @@ class Dialogs;
 class FirmwareController;
 class HelpController;
 class LanguageController;
+class LogController;
+class LogPanel;
 class MainPage;
 class PageControl;
 class Session;
@@ -96,6 +98,10 @@ class MainWindow : public QWidget {
     LanguageController& Language() const { return *language_; }
     HelpController& Help() const { return *help_; }
     BusWatcher& Bus() const { return *busWatcher_; }
+    LogController& LogView() const { return *log_; }
+
+    // The exchange log's window, hidden until the user opens it.
+    LogPanel* LogWindow() const { return logPanel_; }
 
     // Sets every caption again in the active language.
     void RetranslateUi();
@@ -118,7 +124,7 @@ class MainWindow : public QWidget {
 
   private:
     void BuildAreas();
-    void BuildControllers(Dialogs& dialogs);
+    void BuildControllers(Dialogs& dialogs, const QString& programDir);
     void RetranslateWindow();
 
     // Destroyed last, after everything that may use the services.
@@ -138,6 +144,8 @@ class MainWindow : public QWidget {
     LanguageController* language_ = nullptr;
     HelpController* help_ = nullptr;
     BusWatcher* busWatcher_ = nullptr;
+    LogPanel* logPanel_ = nullptr;
+    LogController* log_ = nullptr;
 };
 
 // The program's window with the real transport and the desktop's dialogs.

@@ -213,7 +213,7 @@ TEST_F(Accessibility, EveryButtonsHintIsItsDescription) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
                   button->toolTip());
     }
-    EXPECT_EQ(hinted, 8) << "the buttons of the command column";
+    EXPECT_EQ(hinted, 11) << "the buttons of the command column and of the log panel";
     EXPECT_EQ(Node(w, "ConnectButton")->text(QAccessible::Description),
               "Устанавливает связь с прибором");
 }
