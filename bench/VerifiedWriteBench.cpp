@@ -55,11 +55,11 @@ void BM_VerifiedRegistrationWrite(benchmark::State& state) {
     QuietDialogs dialogs;
     ScriptedPrompts prompts;
     double mandatedMs = 0;
-    ThreadedExchangeRunner runner(unit, dialogs, ExchangeRunner::Display{[](int) {}, [](int, int) {}},
-                                  [&mandatedMs](int ms) {
-                                      mandatedMs += ms;
-                                      WaitUnitPause(ms);
-                                  });
+    ThreadedExchangeRunner runner(
+        unit, dialogs, ExchangeRunner::Display{[](int) {}, [](int, int) {}}, [&mandatedMs](int ms) {
+            mandatedMs += ms;
+            WaitUnitPause(ms);
+        });
     Session session(SessionServices{unit, runner, prompts, dir.path()});
     session.Log().SetDetailed(state.range(0) != 0);
 
