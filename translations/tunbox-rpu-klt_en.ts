@@ -309,6 +309,57 @@
     </message>
 </context>
 <context>
+    <name>tunbox::LogPanel</name>
+    <message>
+        <source>Сохранить журнал обмена</source>
+        <translation>Save the exchange log</translation>
+    </message>
+    <message>
+        <source>Журнал обмена (*.log)|*.log|Все файлы (*.*)|*.*</source>
+        <translation>Exchange log (*.log)|*.log|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить журнал в файл %1: %2</source>
+        <translation>Could not save the log to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Журнал обмена сохранён в файл %1</source>
+        <translation>Exchange log saved to the file %1</translation>
+    </message>
+    <message>
+        <source>Журнал обмена с прибором</source>
+        <translation>Exchange log with the unit</translation>
+    </message>
+    <message>
+        <source>Записи журнала</source>
+        <translation>Log entries</translation>
+    </message>
+    <message>
+        <source>Подробно: все байты обмена</source>
+        <translation>Detailed: every byte exchanged</translation>
+    </message>
+    <message>
+        <source>Записывать в журнал каждый байт и пакет обмена с прибором, как их видит поддержка</source>
+        <translation>Record every byte and packet exchanged with the unit, as support reads them</translation>
+    </message>
+    <message>
+        <source>Сохранить журнал…</source>
+        <translation>Save log…</translation>
+    </message>
+    <message>
+        <source>Сохранить журнал в текстовый файл для службы поддержки</source>
+        <translation>Save the log to a text file for support</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Удалить все записи журнала</source>
+        <translation>Remove every entry of the log</translation>
+    </message>
+</context>
+<context>
     <name>tunbox::MainPage</name>
     <message>
         <source>Выбор режима работы, обновление или смена ПО подключенного радиоустройства</source>

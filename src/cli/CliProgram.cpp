@@ -14,10 +14,12 @@
 #include "cli/TerminalPrompts.h"
 #include "link/TransportFactory.h"
 #include "link/UnitPause.h"
+#include "link/UsbPresenceWatcher.h"
 #include "model/FactoryDefaults.h"
 #include "model/MessageText.h"
 #include "model/ProcessEnd.h"
 #include "session/ExchangeRunner.h"
+#include "session/LogHeader.h"
 #include "session/UnitJobs.h"
 
 #include <QCoreApplication>
@@ -90,6 +92,17 @@ std::unique_ptr<Transport> CreateUnitTransport(const CommandLine& line) {
                            std::getenv("TUNBOX_USB_IDS"), std::cerr, settings);
 }
 
+// Starts the exchange log of the run in the file --log names, its header
+// telling support what ran: false when the file cannot be opened.
+bool StartLogFile(const CommandLine& line, ExchangeLog& log) {
+    log.SetDetailed(line.trace);
+    if (!line.logFile)
+        return true;
+    QStringList header = LogHeader({VersionText(), QString::fromStdString(LibusbVersion())});
+    header << QStringLiteral("Command: ") + QCoreApplication::arguments().join(QLatin1Char(' '));
+    return log.MirrorTo(*line.logFile, header);
+}
+
 int Run(const CommandLine& line) {
     const ProgramPaths paths = WindowPaths(line);
     SetProgramPaths(paths);
@@ -124,6 +137,7 @@ int Run(const CommandLine& line) {
 
     TerminalPrompts::Behaviour behaviour;
     behaviour.yes = line.yes;
+    behaviour.noSafetyCopy = line.noSafetyCopy;
     behaviour.progress = !line.quiet && IsTerminal(stderr);
     behaviour.askOnTerminal = IsTerminal(stdin);
     behaviour.tellDeclined = !line.json;
@@ -136,6 +150,11 @@ int Run(const CommandLine& line) {
                                 }},
         WaitUnitPause);
     UnitJobs jobs(SessionServices{*transport, runner, prompts, programDir});
+    if (!StartLogFile(line, jobs.Log())) {
+        PrintError(QStringLiteral("cannot open the log file '%1'").arg(*line.logFile),
+                   ExitFileRefused, line.json, stdout, stderr);
+        return ExitFileRefused;
+    }
 
     const Report report = RunCommand(jobs, line, programDir);
     prompts.ClearProgress();

@@ -300,6 +300,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             target = &line.language;
         else if (option.name == QLatin1String("data-dir"))
             target = &line.dataDir;
+        else if (option.name == QLatin1String("log"))
+            target = &line.logFile;
         if (target && argument.startsWith(QLatin1String("--"))) {
             if (option.value)
                 *target = *option.value;
@@ -314,8 +316,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             flag = &line.json;
         else if (argument == QLatin1String("--yes"))
             flag = &line.yes;
+        else if (argument == QLatin1String("--no-safety-copy"))
+            flag = &line.noSafetyCopy;
         else if (argument == QLatin1String("--quiet"))
             flag = &line.quiet;
+        else if (argument == QLatin1String("--trace"))
+            flag = &line.trace;
         if (flag) {
             *flag = true;
             continue;
@@ -346,6 +352,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (i >= arguments.size())
         return fail(QStringLiteral("no command given"));
 
+    if (line.trace && !line.logFile)
+        return fail(QStringLiteral("--trace needs --log FILE"));
     const auto found = FindCommand(arguments, i);
     if (!found)
         return fail(UnknownCommand(arguments, i));

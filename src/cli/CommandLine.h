@@ -52,9 +52,12 @@ struct CommandLine {
     std::optional<QString> simulate; // --simulate SPEC
     std::optional<QString> language; // --lang CODE
     std::optional<QString> dataDir;  // --data-dir DIR
+    std::optional<QString> logFile;  // --log FILE
     bool json = false;
     bool yes = false;
+    bool noSafetyCopy = false;
     bool quiet = false;
+    bool trace = false;
 
     Command command = Command::Identify;
     Page page = Page::ReleSettings; // settings: --page rtr (ReleSettings) or rpu

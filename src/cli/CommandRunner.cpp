@@ -116,6 +116,12 @@ void ListFirmware(const QString& folder, OperatingMode family, Report& report) {
     report.data.insert(QStringLiteral("files"), files);
 }
 
+// A write ends with the unit's data read back and compared, so a write that
+// succeeded is a verified one.
+void AddVerified(Report& report) {
+    report.data.insert(QStringLiteral("verified"), report.outcome.Ok());
+}
+
 // The file of a command, in the data and, when the command succeeded, on a line.
 void AddFile(Report& report, const QString& file) {
     report.data.insert(QStringLiteral("file"), file);
@@ -308,10 +314,12 @@ Report RunCommand(UnitJobs& jobs, const CommandLine& line, const QString& progra
             InputPath(line.file, dataFolder.filePath(QLatin1String(SettingsFolderName)));
         report.outcome = jobs.WriteSettings(line.page, file);
         report.data.insert(QStringLiteral("file"), file);
+        AddVerified(report);
         break;
     }
     case Command::SettingsDefaults:
         report.outcome = jobs.WriteFactorySettings(line.page);
+        AddVerified(report);
         break;
     case Command::BackupCreate: {
         const FileJobResult result =
@@ -325,6 +333,7 @@ Report RunCommand(UnitJobs& jobs, const CommandLine& line, const QString& progra
             InputPath(line.file, dataFolder.filePath(QLatin1String(BackupFolderName)));
         report.outcome = jobs.RestoreBackup(file);
         report.data.insert(QStringLiteral("file"), file);
+        AddVerified(report);
         break;
     }
     case Command::BackupList:
@@ -348,6 +357,12 @@ Report RunCommand(UnitJobs& jobs, const CommandLine& line, const QString& progra
         report.outcome = result.outcome;
         report.data.insert(QStringLiteral("file"), result.file);
         report.data.insert(QStringLiteral("version"), result.version);
+        report.data.insert(QStringLiteral("safetyCopies"),
+                           QJsonArray::fromStringList(result.safetyCopies));
+        // The version the unit reports afterwards is checked against the file's.
+        AddVerified(report);
+        for (const QString& copy : result.safetyCopies)
+            report.keptFiles << QStringLiteral("safety copy: ") + copy;
         if (result.outcome.Ok())
             report.lines << QStringLiteral("version: ") + result.version;
         break;

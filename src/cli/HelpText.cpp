@@ -52,7 +52,10 @@ const char* DetailsOf(Command command) {
                "the newest file of the family, and uploads nothing when it is not\n"
                "newer than the unit's firmware. The family is --family, else the one\n"
                "the file's name marks, else the unit's; another family than the\n"
-               "unit's changes its operating mode, and the question says so.\n";
+               "unit's changes its operating mode, and the question says so.\n"
+               "Before the upload the unit's registration memory and settings are\n"
+               "saved in reg/auto/ and conf/auto/; when that copy fails, the upload\n"
+               "goes on only with --no-safety-copy.\n";
     case Command::SettingsShow:
         return "Tells each output's settings in words as the page shows them: the\n"
                "working mode, the timings, inversion, partitions or information\n"
@@ -103,7 +106,13 @@ QString ProgramHelp() {
         "                    built-in texts (default: the settings file's language)\n"
         "  --data-dir DIR    the folder of conf/, reg/, base/ and the settings file\n"
         "  --json            print one JSON object on stdout as the result\n"
-        "  --yes             answer Yes to the questions the window would ask\n"
+        "  --yes             answer Yes to the questions the window would ask, but\n"
+        "                    not to uploading firmware without a safety copy\n"
+        "  --no-safety-copy  upload firmware even when the copy of the unit's memory\n"
+        "                    made first cannot be saved\n"
+        "  --log FILE        append every exchange with the unit and every file read or\n"
+        "                    written to FILE (the exchange log for support)\n"
+        "  --trace           keep every event on the link in the log, bytes included\n"
         "  --quiet           no progress line on stderr\n"
         "  -h, --help        this help; \"help COMMAND\" or \"COMMAND --help\" for one\n"
         "  --version         print the version\n"

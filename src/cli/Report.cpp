@@ -92,22 +92,29 @@ void PrintReport(const Report& report, bool json, std::FILE* out, std::FILE* err
     for (const PrintedMessage& message : messages)
         if (!IsQuestion(message))
             PrintLine(ok ? out : err, message.note.text);
+    for (const QString& file : report.keptFiles)
+        PrintLine(ok ? out : err, file);
     if (ok)
         for (const QString& line : report.lines)
             PrintLine(out, line);
 }
 
-void PrintUsageError(const QString& error, bool json, std::FILE* out, std::FILE* err) {
+void PrintError(const QString& error, int exitCode, bool json, std::FILE* out, std::FILE* err) {
     if (json) {
         PrintJson(out, QJsonObject{{QStringLiteral("ok"), false},
                                    {QStringLiteral("command"), QString()},
-                                   {QStringLiteral("exitCode"), ExitUsage},
+                                   {QStringLiteral("exitCode"), exitCode},
                                    {QStringLiteral("messages"), QJsonArray()},
                                    {QStringLiteral("error"), error}});
         return;
     }
     PrintLine(err, QStringLiteral("tunbox-rpu-klt-cli: ") + error);
-    PrintLine(err, QStringLiteral("Try 'tunbox-rpu-klt-cli --help' for more information."));
+}
+
+void PrintUsageError(const QString& error, bool json, std::FILE* out, std::FILE* err) {
+    PrintError(error, ExitUsage, json, out, err);
+    if (!json)
+        PrintLine(err, QStringLiteral("Try 'tunbox-rpu-klt-cli --help' for more information."));
 }
 
 } // namespace tunbox::cli

@@ -48,19 +48,26 @@ struct Report {
     QStringList lines; // printed after the messages when the command succeeded
     // The exit code when not the outcome's (the diff commands).
     std::optional<int> exitCode;
+    // Files the command left behind whatever became of it (the safety copy of
+    // a firmware update), printed after the messages, on err when it failed.
+    QStringList keptFiles;
 };
 
 // The exit code of a command: its own when it has one, else its outcome's.
 int ExitCodeOf(const Report& report);
 
 // Prints report: as text, its messages (questions aside: they were asked)
-// one per line on out, or on err when the command failed, then its lines; as
+// one per line on out, or on err when the command failed, then the files it
+// kept and its lines; as
 // JSON, one object on out with "ok", "command", "exitCode", "messages" (each
 // with "id", "text" and "kind") and the data.
 void PrintReport(const Report& report, bool json, std::FILE* out, std::FILE* err);
 
 // A usage error: the reason and a hint on err, or as JSON on out.
 void PrintUsageError(const QString& error, bool json, std::FILE* out, std::FILE* err);
+// An error before the command ran that ends it with exitCode: the reason on
+// err, or as JSON on out.
+void PrintError(const QString& error, int exitCode, bool json, std::FILE* out, std::FILE* err);
 
 // A line of text on stream, UTF-8, newline-terminated.
 void PrintLine(std::FILE* stream, const QString& text);

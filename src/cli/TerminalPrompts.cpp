@@ -1,5 +1,7 @@
 #include "cli/TerminalPrompts.h"
 
+#include "app/MessageIds.h"
+
 #include <QStringList>
 
 #include <sys/ioctl.h>
@@ -81,7 +83,12 @@ void TerminalPrompts::ClearProgress() {
 MessageAnswer TerminalPrompts::ShowBox(const Box& box) {
     if (box.buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
-    if (behaviour_.yes)
+    // Uploading firmware with no copy of the unit's memory risks its data:
+    // --yes does not agree to that, only the option that names it does.
+    const bool withoutCopy = box.text.id == msg::UploadWithoutCopy;
+    if (withoutCopy && behaviour_.noSafetyCopy)
+        return MessageAnswer::Yes;
+    if (behaviour_.yes && !withoutCopy)
         return MessageAnswer::Yes;
     if (behaviour_.askOnTerminal)
         return AskOnTerminal(box.text.text) ? MessageAnswer::Yes : MessageAnswer::No;

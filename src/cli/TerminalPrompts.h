@@ -18,7 +18,8 @@ namespace tunbox::cli {
 class TerminalPrompts final : public Prompts {
   public:
     struct Behaviour {
-        bool yes = false;           // --yes: every question answered Yes
+        bool yes = false;           // --yes: every question answered Yes but one
+        bool noSafetyCopy = false;  // --no-safety-copy: an upload goes on without its copy
         bool progress = false;      // draw the progress line
         bool askOnTerminal = false; // the input is a terminal the user answers on
         bool tellDeclined = false;  // print a question answered No unasked

@@ -6,6 +6,17 @@
 #include <QTextStream>
 
 namespace tunbox {
+namespace {
+
+// The header's lines and the blank line that parts them from the entries.
+QString HeaderText(const QStringList& header) {
+    QString text;
+    for (const QString& line : header)
+        text += line + u'\n';
+    return text + u'\n';
+}
+
+} // namespace
 
 ExchangeLog::ExchangeLog(QObject* parent) : QObject(parent) {}
 
@@ -17,6 +28,7 @@ void ExchangeLog::Add(LogEntry entry) {
         mirror_->flush();
     }
     entries_.push_back(std::move(entry));
+    ++added_;
     while (entries_.size() > Bound)
         entries_.pop_front();
     emit Added();
@@ -39,10 +51,12 @@ void ExchangeLog::Clear() {
     emit Cleared();
 }
 
-bool ExchangeLog::MirrorTo(const QString& path) {
+bool ExchangeLog::MirrorTo(const QString& path, const QStringList& header) {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return false;
+    file->write(HeaderText(header).toUtf8());
+    file->flush();
     mirror_ = std::move(file);
     return true;
 }
@@ -68,10 +82,7 @@ QString ExchangeLog::Format(const LogEntry& entry) {
 }
 
 QString ExchangeLog::Text(const QStringList& header) const {
-    QString text;
-    for (const QString& line : header)
-        text += line + u'\n';
-    text += u'\n';
+    QString text = HeaderText(header);
     for (const LogEntry& entry : entries_)
         text += Format(entry);
     return text;

@@ -55,10 +55,14 @@ class ExchangeLog : public QObject {
                  std::uint64_t bytes, std::int64_t durationUs, const QDateTime& started);
     void Clear();
     const std::deque<LogEntry>& Entries() const { return entries_; }
+    // How many entries were ever added; a reader that remembers it finds the
+    // entries added since at the end of Entries().
+    std::uint64_t AddedCount() const { return added_; }
 
-    // Appends every entry added from now on to the file at path (created when
-    // missing); false when it cannot be opened for appending.
-    bool MirrorTo(const QString& path);
+    // Appends header's lines and a blank line, then every entry added from now
+    // on as it comes, to the file at path (created when missing); false when
+    // it cannot be opened for appending.
+    bool MirrorTo(const QString& path, const QStringList& header);
 
     // The log as text: the header's lines, then each entry.
     QString Text(const QStringList& header) const;
@@ -77,6 +81,7 @@ class ExchangeLog : public QObject {
 
   private:
     std::deque<LogEntry> entries_;
+    std::uint64_t added_ = 0;
     bool detailed_ = false;
     std::unique_ptr<QFile> mirror_;
 };

@@ -66,6 +66,9 @@ class FirmwareFlow {
     // the session not connected.
     bool UploadWorkingImage();
 
+    // The files of the safety copy the last update made (none when it made none).
+    const QStringList& SafetyCopyFiles() const { return safetyCopy_.Files(); }
+
   private:
     SessionCore& core_;
     SafetyCopy safetyCopy_;

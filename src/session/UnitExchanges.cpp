@@ -3,6 +3,7 @@
 #include "app/MessageIds.h"
 #include "link/CommandFrame.h"
 #include "link/TracingTransport.h"
+#include "session/LogHeader.h"
 #include "session/ResultMessages.h"
 #include "session/SessionCore.h"
 
@@ -53,7 +54,8 @@ class RenamedRead final : public LinkHost {
 };
 
 // Runs exchange(transport, host) through the core's runner and enters it in
-// the log as operation, with result's code and the message messageOf gives.
+// the log as operation, with result's code and the message messageOf gives
+// (a catalogue id, or a whole note).
 template <typename Exchange, typename MessageOfResult>
 auto Logged(SessionCore& core, const QString& operation, Exchange&& exchange,
             MessageOfResult&& messageOf) {
@@ -76,8 +78,11 @@ auto Logged(SessionCore& core, const QString& operation, Exchange&& exchange,
     entry.time = started;
     entry.operation = operation;
     entry.result = static_cast<int>(result);
-    if (const int id = messageOf(result))
+    if constexpr (std::is_same_v<decltype(messageOf(result)), Note>) {
+        entry.message = messageOf(result);
+    } else if (const int id = messageOf(result)) {
         entry.message = Message(id);
+    }
     entry.durationUs = std::chrono::duration_cast<std::chrono::microseconds>(
                            std::chrono::steady_clock::now() - clockStarted)
                            .count();
@@ -121,7 +126,12 @@ OpenLinkResult UnitExchanges::OpenLink(std::uint8_t command, UnitIdentity& ident
         [&](Transport& transport, LinkHost&) {
             return tunbox::OpenLink(transport, command, identity);
         },
-        [](OpenLinkResult result) { return MessageOf(result); });
+        [&identity](OpenLinkResult result) {
+            // A link that opens names the unit it found.
+            if (result == OpenLinkResult::Ok)
+                return Note{0, UnitDescription(identity)};
+            return Message(MessageOf(result));
+        });
 }
 
 BlockResult UnitExchanges::ReadBlocks(std::uint8_t count, std::uint8_t address,

@@ -149,6 +149,10 @@ const SessionState& UnitJobs::State() const {
     return core_->state;
 }
 
+ExchangeLog& UnitJobs::Log() {
+    return core_->log;
+}
+
 template <typename Job> Outcome UnitJobs::Record(Job&& job) {
     Outcome outcome;
     {
@@ -436,12 +440,13 @@ FirmwareResult UnitJobs::UpdateFirmware(const FirmwareRequest& request) {
             return;
         }
         // The unit runs the new firmware then: it is identified anew.
-        if (firmware_->UpdateFromChosenFile([&] {
-                connection_->Disconnect();
-                connection_->Connect();
-            }) != FirmwareFlow::UpdateEnd::Done)
-            return;
-        result.version = state.versionText;
+        const FirmwareFlow::UpdateEnd end = firmware_->UpdateFromChosenFile([&] {
+            connection_->Disconnect();
+            connection_->Connect();
+        });
+        result.safetyCopies = firmware_->SafetyCopyFiles();
+        if (end == FirmwareFlow::UpdateEnd::Done)
+            result.version = state.versionText;
     });
     return result;
 }

@@ -70,8 +70,9 @@ struct FirmwareRequest {
 
 struct FirmwareResult {
     Outcome outcome;
-    QString file;    // the file uploaded (or that was to be)
-    QString version; // the version the unit reports afterwards
+    QString file;             // the file uploaded (or that was to be)
+    QString version;          // the version the unit reports afterwards
+    QStringList safetyCopies; // the copy of the unit's memory saved before the upload
 };
 
 // The unit's settings of a page in words.
@@ -95,6 +96,8 @@ class UnitJobs {
     ~UnitJobs();
 
     const SessionState& State() const;
+    // Every exchange and file operation of the jobs.
+    ExchangeLog& Log();
 
     // Opens the unit, identifies it and sums up what it offers.
     IdentifyResult Identify();

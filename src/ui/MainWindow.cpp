@@ -18,6 +18,8 @@
 #include "ui/firmware/MainPage.h"
 #include "ui/help/HelpController.h"
 #include "ui/language/LanguageController.h"
+#include "ui/log/LogController.h"
+#include "ui/log/LogPanel.h"
 #include "ui/service/ServiceController.h"
 #include "ui/settings/SettingsPages.h"
 #include "ui/welcome/LogoPicture.h"
@@ -68,7 +70,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent) : QWidge
 
     BuildAreas();
     RetranslateWindow();
-    BuildControllers(services.dialogs);
+    BuildControllers(services.dialogs, services.programDir);
     // The starting state: on-line work chosen, the main page active and hidden.
     session_->ChooseWorkMode(false);
 }
@@ -125,7 +127,7 @@ void MainWindow::BuildAreas() {
     bottom_ = std::make_unique<BottomStrip>(this, StatusArea, LanguageArea);
 }
 
-void MainWindow::BuildControllers(Dialogs& dialogs) {
+void MainWindow::BuildControllers(Dialogs& dialogs, const QString& programDir) {
     connection_ = new ConnectionController(
         *session_, *commands_, *MainPageC,
         {MainTabSh, RegistBackupTabSh, ReleSettingsTabSh, ReleSettingsTabRPU});
@@ -135,6 +137,10 @@ void MainWindow::BuildControllers(Dialogs& dialogs) {
     language_ = new LanguageController(*session_, dialogs, *bottom_, *this);
     help_ = new HelpController(dialogs, *commands_->Help, *welcome_);
     busWatcher_ = new BusWatcher(*session_, *commands_->ConnectButton, this);
+    // A window of its own, owned by this one; its controller goes with it.
+    logPanel_ = new LogPanel(this);
+    log_ = new LogController(*session_, dialogs, *logPanel_, programDir,
+                             [this](const QString& text) { SetStatusText(text); });
     service_ = new ServiceController(*session_, dialogs, *commands_);
 }
 

@@ -25,6 +25,8 @@ class Dialogs;
 class FirmwareController;
 class HelpController;
 class LanguageController;
+class LogController;
+class LogPanel;
 class MainPage;
 class PageControl;
 class ServiceController;
@@ -98,6 +100,10 @@ class MainWindow : public QWidget {
     HelpController& Help() const { return *help_; }
     ServiceController& Service() const { return *service_; }
     BusWatcher& Bus() const { return *busWatcher_; }
+    LogController& LogView() const { return *log_; }
+
+    // The exchange log's window, hidden until the user opens it.
+    LogPanel* LogWindow() const { return logPanel_; }
 
     // Sets every caption again in the active language.
     void RetranslateUi();
@@ -120,7 +126,7 @@ class MainWindow : public QWidget {
 
   private:
     void BuildAreas();
-    void BuildControllers(Dialogs& dialogs);
+    void BuildControllers(Dialogs& dialogs, const QString& programDir);
     void RetranslateWindow();
 
     // Destroyed last, after everything that may use the services.
@@ -141,6 +147,8 @@ class MainWindow : public QWidget {
     HelpController* help_ = nullptr;
     ServiceController* service_ = nullptr;
     BusWatcher* busWatcher_ = nullptr;
+    LogPanel* logPanel_ = nullptr;
+    LogController* log_ = nullptr;
 };
 
 // The program's window with the real transport and the desktop's dialogs.

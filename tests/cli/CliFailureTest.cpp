@@ -294,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"badTimeout",
                   {QStringLiteral("wait"), QStringLiteral("--timeout"), QStringLiteral("soon")}},
         UsageCase{"noLanguageModule",
-                  {QStringLiteral("--lang"), QStringLiteral("XX"), QStringLiteral("identify")}}),
+                  {QStringLiteral("--lang"), QStringLiteral("XX"), QStringLiteral("identify")}},
+        UsageCase{"traceWithoutLog", {QStringLiteral("--trace"), QStringLiteral("identify")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliProcessFixture, MalformedSimulatedUnitIsAUsageError) {

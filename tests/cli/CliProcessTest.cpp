@@ -108,7 +108,8 @@ std::vector<SuccessCase> SuccessCases() {
          [](const CliProcessFixture& t) {
              WriteBytes(t.Work(QStringLiteral("site.cfg")), SettingsFileText(ChangedSettings()));
          },
-         [](const CliProcessFixture& t, const QJsonObject&) {
+         [](const CliProcessFixture& t, const QJsonObject& json) {
+             EXPECT_TRUE(json.value(QStringLiteral("verified")).toBool());
              const std::vector<quint32> changed = ChangedSettings();
              const UnitMemoryContents unit = t.Unit();
              for (int i = 49; i < 96; ++i)
@@ -120,7 +121,9 @@ std::vector<SuccessCase> SuccessCases() {
          {QStringLiteral("settings"), QStringLiteral("defaults"), QStringLiteral("--page"),
           QStringLiteral("rtr")},
          {},
-         {},
+         [](const CliProcessFixture&, const QJsonObject& json) {
+             EXPECT_TRUE(json.value(QStringLiteral("verified")).toBool());
+         },
          msg::SettingsWritten},
         {"backupCreate",
          "backup create",
@@ -146,7 +149,8 @@ std::vector<SuccessCase> SuccessCases() {
                  threes += "3\r\n";
              WriteBytes(t.Data(QStringLiteral("reg/klt_rpu_2_081226_object_9_conf_3.rrg")), threes);
          },
-         [](const CliProcessFixture& t, const QJsonObject&) {
+         [](const CliProcessFixture& t, const QJsonObject& json) {
+             EXPECT_TRUE(json.value(QStringLiteral("verified")).toBool());
              EXPECT_EQ(t.Unit().memory[0], 3);
              EXPECT_EQ(t.Unit().memory[1791], 3);
          },
@@ -196,7 +200,15 @@ std::vector<SuccessCase> SuccessCases() {
          {},
          [](const CliProcessFixture& t, const QJsonObject& json) {
              EXPECT_EQ(Str(json, "version"), QStringLiteral("10_5"));
+             EXPECT_TRUE(json.value(QStringLiteral("verified")).toBool());
              EXPECT_EQ(t.Unit().version, 105);
+             // The unit's memory as it was before the upload, in both copies.
+             const QJsonArray copies = json.value(QStringLiteral("safetyCopies")).toArray();
+             ASSERT_EQ(copies.size(), 2);
+             for (const QJsonValue& copy : copies) {
+                 EXPECT_TRUE(copy.toString().contains(QStringLiteral("/auto/auto_10_4_")));
+                 EXPECT_TRUE(QFileInfo::exists(copy.toString()));
+             }
              // Another process finds the new firmware.
              const CliRun identify = t.Run({QStringLiteral("identify")});
              EXPECT_TRUE(identify.OutLines().contains(QStringLiteral("version: 10_5")));

@@ -82,3 +82,30 @@ TEST(BusWatcher, NoLookWhileAnExchangeRunsButOneRightAfter) {
 
 } // namespace
 } // namespace tunbox
+
+namespace tunbox {
+namespace {
+
+// As a user sees it: connected, the unit's cable pulled at its time, and the
+// window not connected by itself within about a look's interval, every
+// exchange up to then in the log.
+TEST(BusWatcher, AUnitPulledOutAtItsTimeIsNoticedWithoutAnyExchange) {
+    SimulatedWindow w;
+    w.Connect();
+    w.TakeBoxes();
+    const std::size_t logged = w.window->Session().Log().Entries().size();
+    w.unit.Faults().unplugAtMs = 800;
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return w.window->Session().State().connection == Connection::NotConnected; },
+        800 + BusWatcher::LookIntervalMs * 3));
+
+    EXPECT_EQ(w.TakeBoxes(), QStringList{Text(msg::LinkLost)});
+    EXPECT_EQ(w.window->StatusText(), Text(msg::LinkLost));
+    EXPECT_EQ(w.window->Session().Log().Entries().size(), logged)
+        << "no exchange was needed to notice it";
+    EXPECT_EQ(w.window->Session().Log().Entries().front().operation, QStringLiteral("open-unit"));
+}
+
+} // namespace
+} // namespace tunbox
