@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Настройки страницы с настройками прибора; на странице резервной копии память регистрации прибора с файлом резервной копии</source>
-        <translation>The page's settings with the unit's settings; on the backup page the unit's registration memory with a backup file</translation>
+        <translation>The page&apos;s settings with the unit&apos;s settings; on the backup page the unit&apos;s registration memory with a backup file</translation>
     </message>
     <message>
         <source>С файлом настроек...</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Настройки страницы с файлом настроек</source>
-        <translation>The page's settings with a settings file</translation>
+        <translation>The page&apos;s settings with a settings file</translation>
     </message>
     <message>
         <source>Два файла настроек (РТР, МРО)...</source>
@@ -268,6 +268,14 @@
     <message>
         <source>Печатает протокол пусконаладочных работ</source>
         <translation>Prints the commissioning report</translation>
+    </message>
+    <message>
+        <source>Открывает журнал обмена с прибором для службы поддержки</source>
+        <translation>Opens the log of the exchanges with the unit, for support</translation>
+    </message>
+    <message>
+        <source>Журнал…</source>
+        <translation>Log…</translation>
     </message>
 </context>
 <context>

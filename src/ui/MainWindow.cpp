@@ -141,6 +141,7 @@ void MainWindow::BuildControllers(Dialogs& dialogs, const QString& programDir) {
     logPanel_ = new LogPanel(this);
     log_ = new LogController(*session_, dialogs, *logPanel_, programDir,
                              [this](const QString& text) { SetStatusText(text); });
+    connect(commands_->LogButton, &QPushButton::clicked, log_, &LogController::ShowPanel);
     service_ = new ServiceController(*session_, dialogs, *commands_);
 }
 

@@ -213,7 +213,7 @@ TEST_F(Accessibility, EveryButtonsHintIsItsDescription) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description),
                   button->toolTip());
     }
-    EXPECT_EQ(hinted, 13) << "the buttons of the command column, of its group \"Сервис\" and of "
+    EXPECT_EQ(hinted, 14) << "the buttons of the command column, of its group \"Сервис\" and of "
                              "the log panel";
     EXPECT_EQ(Node(w, "ConnectButton")->text(QAccessible::Description),
               "Устанавливает связь с прибором");

@@ -60,9 +60,10 @@ struct ChainCase {
 };
 
 std::vector<ChainCase> Cases() {
-    // "Сравнить" stands under "Help"; "Отчёт" beside it is off without a unit.
-    const QStringList commands = {"OperModeCmB", "ConnectButton", "Help", "CompareButton",
-                                  "btn_ChangeLang"};
+    // "Сравнить" stands under "Help"; "Отчёт" beside it is off without a unit;
+    // "Журнал" under both.
+    const QStringList commands = {"OperModeCmB",   "ConnectButton", "Help",
+                                  "CompareButton", "LogButton",     "btn_ChangeLang"};
     return {
         // Before a unit: the maker's addresses under the greeting, then the commands.
         {"01-welcome", QStringList{"Label_webaddr", "Label_emailaddr"} + commands},
@@ -71,7 +72,7 @@ std::vector<ChainCase> Cases() {
          QStringList{"MainPageC/tabs", "DevOperModeGrB", "SoftUpdatesListBox"} + commands},
         {"25-connected-firmware-details",
          {"MainPageC/tabs", "DevOperModeGrB", "SoftUpdatesListBox", "WriteSWButton",
-          "DisconnectButton", "Help", "CompareButton"}},
+          "DisconnectButton", "Help", "CompareButton", "LogButton"}},
         // F5 shows the working list and the text beside it; Tab leaves the text.
         {"06-page-main-working-list", QStringList{"MainPageC/tabs", "DevOperModeGrB",
                                                   "SoftUpdatesListBox", "TempListB2", "Memo1"} +
@@ -79,7 +80,8 @@ std::vector<ChainCase> Cases() {
         {"23-connected-backup-read",
          {"MainPageC/tabs", "RegBackupCreateButton", "RegBackupRestoreButton",
           "RegBackupDeleteButton", "RPU_RTRRadioGr", "ObjNumEdit", "ModuleNumCmB",
-          "DisconnectButton", "ReadButton", "SaveButton", "Help", "CompareButton", "ReportButton"}},
+          "DisconnectButton", "ReadButton", "SaveButton", "Help", "CompareButton", "ReportButton",
+          "LogButton"}},
         // An output tab: its mode, its events (left column, then right), its
         // bindings by number, its lists.
         {"10-rele-output1-initial",

@@ -6,8 +6,11 @@
 #include "model/FactoryDefaults.h"
 #include "model/SettingsPageModel.h"
 #include "report/ReportDocument.h"
+#include "session/ExchangeLog.h"
 #include "session/Session.h"
 #include "ui/MainWindow.h"
+#include "ui/log/LogController.h"
+#include "ui/log/LogPanel.h"
 #include "ui/service/CompareDialog.h"
 
 #include <QDir>
@@ -15,12 +18,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 namespace tunbox {
 namespace {
 
 constexpr char ComparePicture[] = "40-compare-dialog";
 constexpr char ReportPicture[] = "41-report-page1";
+constexpr char LogPicture[] = "42-log-panel";
 
 std::vector<std::uint8_t> FactorySettingsBytes() {
     const auto& defaults = FactoryDefaults();
@@ -50,7 +55,25 @@ bool RenderFirstPage(const QString& pdf, const QString& png, QString& problem) {
 
 } // namespace
 
+// The exchange log's window after connecting and, with the detail switched
+// on, reading the relay page's settings.
+void RenderLogPicture(const ServicePictures& pictures, const QString& programDir) {
+    SimulatedUnit unit(104, FactorySettingsBytes());
+    ScreenshotDialogs dialogs;
+    MainWindow window(WindowServices{unit, dialogs, programDir});
+    Session& session = window.Session();
+    session.Connect();
+    session.ChooseOperatingMode(OperatingMode::Rtr);
+    window.LogWindow()->LogDetailCheck->setChecked(true);
+    session.EnterPage(Page::ReleSettings);
+    window.LogView().ShowPanel();
+    window.LogWindow()->LogText->moveCursor(QTextCursor::Start);
+    pictures.save(*window.LogWindow(), QString::fromLatin1(LogPicture));
+}
+
 void RenderServicePictures(const ServicePictures& pictures, const QString& programDir) {
+    if (pictures.wanted(QString::fromLatin1(LogPicture)))
+        RenderLogPicture(pictures, programDir);
     const bool compare = pictures.wanted(QString::fromLatin1(ComparePicture));
     const bool report = pictures.wanted(QString::fromLatin1(ReportPicture));
     if (!compare && !report)

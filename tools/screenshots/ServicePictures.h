@@ -12,7 +12,8 @@ namespace tunbox {
 // 10_4 unit as a user makes them: the comparison dialog after relay 1 was put
 // into "Тревога" and relay 2's close time changed on the relay page
 // ("40-compare-dialog"), and the first page of the commissioning report of that
-// unit, rendered from its PDF with poppler's pdftoppm ("41-report-page1").
+// unit, rendered from its PDF with poppler's pdftoppm ("41-report-page1"), and
+// the exchange log's window with some entries in detail ("42-log-panel").
 struct ServicePictures {
     // Whether a picture of that name is wanted.
     std::function<bool(const QString& name)> wanted;

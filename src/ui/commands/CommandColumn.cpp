@@ -3,7 +3,9 @@
 #include "ui/widgets/WidgetLook.h"
 
 #include <QHBoxLayout>
+
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tunbox {
 namespace {
@@ -101,6 +103,18 @@ CommandColumn::CommandColumn(QWidget* parent) : QWidget(parent) {
     ReportButton->setEnabled(false);
     SaveReportAction = Action(ReportMenu, "SaveReportAction");
     PrintReportAction = Action(ReportMenu, "PrintReportAction");
+    // The exchange log's button stands on the group's title line, at its right
+    // end, where the column has room for it.
+    LogButton = Named(new QToolButton(ServiceGrB), "LogButton");
+    LogButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    LogButton->setAutoRaise(true);
+    // Drawn as a link, so that it reads as something to click beside the title.
+    QFont linkFont = LogButton->font();
+    linkFont.setUnderline(true);
+    LogButton->setFont(linkFont);
+    QPalette linkColours = LogButton->palette();
+    linkColours.setColor(QPalette::ButtonText, linkColours.color(QPalette::Link));
+    LogButton->setPalette(linkColours);
     RetranslateUi();
 }
 
@@ -135,6 +149,8 @@ void CommandColumn::RetranslateUi() {
     caption(CompareButton, tr("Сравнить"),
             tr("Сравнивает настройки или память регистрации с прибором или с файлами"));
     caption(ReportButton, tr("Отчёт"), tr("Протокол пусконаладочных работ: в PDF или на печать"));
+    caption(LogButton, tr("Журнал…"),
+            tr("Открывает журнал обмена с прибором для службы поддержки"));
     const auto item = [](QAction* action, const QString& text, const QString& hint) {
         action->setText(text);
         action->setToolTip(hint);
@@ -166,6 +182,12 @@ void CommandColumn::PlaceServiceGroup() {
     const int height = ServiceGrB->sizeHint().height();
     ServiceGrB->setGeometry(margins.left(), this->height() - height,
                             width() - margins.left() - margins.right(), height);
+    // On the title line: as high as the title's text, right-aligned.
+    const QSize log = LogButton->sizeHint();
+    const int titleHeight = ServiceGrB->fontMetrics().height();
+    LogButton->setGeometry(ServiceGrB->width() - log.width(), 0, log.width(),
+                           std::min(log.height(), titleHeight + 2));
+    LogButton->raise();
 }
 
 } // namespace tunbox

@@ -54,6 +54,7 @@ class CommandColumn : public QWidget {
     QMenu* ReportMenu = nullptr;
     QAction* SaveReportAction = nullptr;
     QAction* PrintReportAction = nullptr;
+    QToolButton* LogButton = nullptr;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

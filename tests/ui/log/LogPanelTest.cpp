@@ -43,6 +43,13 @@ TEST(LogPanel, HiddenUntilOpenedThenShowsWhatWasLogged) {
     EXPECT_TRUE(text.contains(QStringLiteral("open-link main  result 0")));
 }
 
+TEST(LogPanel, TheServiceGroupsButtonOpensIt) {
+    SimulatedWindow w;
+    w.Click("LogButton");
+    EXPECT_TRUE(w.window->LogWindow()->isVisible());
+    EXPECT_FALSE(w.window->Commands()->LogButton->toolTip().isEmpty());
+}
+
 TEST(LogPanel, NewEntriesArriveTogetherAfterTheExchanges) {
     SimulatedWindow w;
     w.window->LogView().ShowPanel();
