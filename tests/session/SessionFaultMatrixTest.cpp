@@ -7,6 +7,8 @@
 // the working image nor a settings page.
 #include "SessionTestSupport.h"
 
+#include "link/LinkFaults.h"
+
 #include "app/MessageIds.h"
 #include "model/SettingsPageModel.h"
 #include "model/WorkingImage.h"
@@ -101,43 +103,11 @@ Calls CleanCalls(const Operation& op) {
     return {s.transport.Writes() - before.writes, s.transport.Reads() - before.reads};
 }
 
-enum class Fault { Write, Read, BadHeader, BadCrc, Refusal, Silence, BadMark, BadData };
-
 struct Case {
     Fault fault;
     unsigned call = 0;
     std::string label;
 };
-
-void Apply(SessionUnderTest& s, const Case& c) {
-    SimulatedFaults& f = s.unit.Faults();
-    switch (c.fault) {
-    case Fault::Write:
-        s.transport.FailWrite(c.call);
-        break;
-    case Fault::Read:
-        s.transport.FailRead(c.call);
-        break;
-    case Fault::BadHeader:
-        f.badHeader = true;
-        break;
-    case Fault::BadCrc:
-        f.badCrc = true;
-        break;
-    case Fault::Refusal:
-        f.answerStatus = 1;
-        break;
-    case Fault::Silence:
-        f.silent = true;
-        break;
-    case Fault::BadMark:
-        f.wrongMarkByte = 1;
-        break;
-    case Fault::BadData:
-        f.changedStreamByte = 3;
-        break;
-    }
-}
 
 std::vector<Case> CasesOf(const Operation& op) {
     const Calls calls = CleanCalls(op);
@@ -183,7 +153,7 @@ TEST_P(SessionFaultMatrix, EveryFaultFailsTheOperationAndLeavesNoHalfState) {
         s.prompts.boxes.clear();
         s.prompts.busy.clear();
 
-        Apply(s, c);
+        ArmFault(s.transport, s.unit.Faults(), c.fault, c.call);
         const Outcome outcome = op.act(s);
         const SessionState& state = s.session.State();
         const bool writeFault = c.fault == Fault::Write || c.fault == Fault::Read;

@@ -7,6 +7,7 @@
 // exchanges, measured against the simulated unit.
 #include "link/BlockTransfer.h"
 #include "link/CommandFrame.h"
+#include "link/LinkFaults.h"
 #include "link/LinkInit.h"
 #include "model/WorkingImage.h"
 #include "settings/PageTestSupport.h"
@@ -112,8 +113,6 @@ Calls CallsOf(Exchange e) {
 }
 
 // What goes wrong in a case.
-enum class Fault { Write, Read, BadHeader, BadCrc, Refusal, Silence, BadMark, BadData };
-
 // The result code an exchange gives for a fault that hits it, with callIndex
 // the failing call counted within the exchange (for Write and Read); nothing
 // when the fault does not touch the exchange.
@@ -364,36 +363,6 @@ struct Case {
     std::string label;
 };
 
-void ApplyFault(SimulatedWindow& w, const Case& c) {
-    SimulatedFaults& f = w.unit.Faults();
-    switch (c.fault) {
-    case Fault::Write:
-        w.transport.FailWrite(c.call);
-        break;
-    case Fault::Read:
-        w.transport.FailRead(c.call);
-        break;
-    case Fault::BadHeader:
-        f.badHeader = true;
-        break;
-    case Fault::BadCrc:
-        f.badCrc = true;
-        break;
-    case Fault::Refusal:
-        f.answerStatus = 1;
-        break;
-    case Fault::Silence:
-        f.silent = true;
-        break;
-    case Fault::BadMark:
-        f.wrongMarkByte = 1;
-        break;
-    case Fault::BadData:
-        f.changedStreamByte = 3;
-        break;
-    }
-}
-
 // The exchange a case hits first and its result there.
 std::optional<std::pair<std::size_t, int>> FirstHit(const Workflow& flow, const Case& c) {
     unsigned writesBefore = 0;
@@ -489,7 +458,7 @@ TEST_P(FaultMatrix, EveryFaultEndsAsTheWorkflowSays) {
         const auto pageBefore = watched ? pagetest::Snapshot(watched) : std::vector<std::string>{};
         const std::vector<quint32> imageBefore = w.window->Image().Values();
 
-        ApplyFault(w, c);
+        ArmFault(w.transport, w.unit.Faults(), c.fault, c.call);
         flow.act(w);
 
         EXPECT_EQ(w.TakeBoxes(), expected.boxes)
