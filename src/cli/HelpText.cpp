@@ -112,7 +112,7 @@ QString ProgramHelp() {
         "                    made first cannot be saved\n"
         "  --log FILE        append every exchange with the unit and every file read or\n"
         "                    written to FILE (the exchange log for support)\n"
-        "  --trace           keep every event on the link in the log, bytes included\n"
+        "  --trace           with --log: every byte and packet on the link in the log too\n"
         "  --quiet           no progress line on stderr\n"
         "  -h, --help        this help; \"help COMMAND\" or \"COMMAND --help\" for one\n"
         "  --version         print the version\n"

@@ -12,6 +12,14 @@
 #include <gtest/gtest.h>
 
 namespace tunbox {
+
+// A row as a failed expectation shows it; found by argument lookup, so it
+// stands in the row's own namespace.
+void PrintTo(const ComparisonRow& row, std::ostream* out) {
+    *out << '{' << row.output.toStdString() << " | " << row.setting.toStdString() << " | "
+         << row.first.toStdString() << " | " << row.second.toStdString() << '}';
+}
+
 namespace {
 
 const UnitContext kRepeater{false, 0, OperatingMode::Rtr};
@@ -42,11 +50,6 @@ ComparisonRow Row(const char16_t* output, const char16_t* setting, const char16_
                   const char16_t* second) {
     return {QString::fromUtf16(output), QString::fromUtf16(setting), QString::fromUtf16(first),
             QString::fromUtf16(second)};
-}
-
-void PrintTo(const ComparisonRow& row, std::ostream* out) {
-    *out << '{' << row.output.toStdString() << " | " << row.setting.toStdString() << " | "
-         << row.first.toStdString() << " | " << row.second.toStdString() << '}';
 }
 
 // The receiver page with relay 1 in "Специальный" and the ОК output in "Тревога".
