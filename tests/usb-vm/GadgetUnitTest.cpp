@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace tunbox::usbvm {
@@ -185,14 +186,31 @@ TEST_F(GadgetUnitTest, HaltOutInAnUploadKeepsTheFirmware) {
     EXPECT_EQ(identity.DeviceVersion, 104);
 }
 
-TEST_F(GadgetUnitTest, UnplugTakesItsTransferAlong) {
-    gadget.UnplugAfterTransfers(5, 300);
-    EXPECT_EQ(Identify(), OpenLinkResult::ReceiveFailed) << "the frame lost its fifth byte";
-    ASSERT_GE(bus.steps.size(), 5u);
-    EXPECT_TRUE(bus.steps[4].unplug);
-    EXPECT_EQ(bus.steps[4].replugMs, 300u);
+TEST_F(GadgetUnitTest, UnplugTakesItsPacketOfTheStreamAlong) {
+    const auto before = Read(7, 0);
+    gadget.UnplugInStream(3, 300);
+    ASSERT_EQ(Identify(), OpenLinkResult::Ok) << "the link's exchanges carry no packet";
+    bus.steps.clear();
+    for (std::uint8_t byte : BuildCommandFrame(CmdWriteBlocks, 7, 0))
+        bus.WriteByte(byte);
+    bus.WriteByte(DataMarkByte);
+    bus.WriteByte(DataMarkByte);
+    const auto data = Pattern(64, 5);
+    std::uint8_t packet[PacketLength];
+    std::copy(data.begin(), data.end(), packet);
+    for (int i = 0; i < 3; ++i)
+        bus.WritePacket(packet);
+    // Frame, marks, two packets for the unit; the cable goes with the third.
+    ASSERT_EQ(bus.steps.size(), 8u + 2u + 3u);
+    EXPECT_TRUE(bus.steps.back().unplug);
+    EXPECT_EQ(bus.steps.back().replugMs, 300u);
+    EXPECT_EQ(std::count_if(bus.steps.begin(), bus.steps.end(),
+                            [](const GadgetStep& step) { return step.unplug; }),
+              1);
     gadget.PluggedIn();
-    EXPECT_EQ(Identify(), OpenLinkResult::Ok);
+    ASSERT_EQ(Identify(), OpenLinkResult::Ok);
+    EXPECT_EQ(Read(7, 0), before);
+    EXPECT_EQ(Write(7, 0, Pattern(1792, 6)), BlockResult::Ok) << "once";
 }
 
 TEST_F(GadgetUnitTest, PlugInStartsTheUnitAfreshButKeepsItsMemory) {
@@ -228,7 +246,7 @@ TEST_F(GadgetUnitTest, ClearFaultsLeavesAWorkingUnit) {
     gadget.ZeroLengthBeforeAnswers();
     gadget.HaltInAtNextVerdict();
     gadget.HaltOutAfterPackets(1);
-    gadget.UnplugAfterTransfers(1, 10);
+    gadget.UnplugInStream(1, 10);
     unit.Faults().silent = true;
     gadget.ClearFaults();
     ASSERT_EQ(Identify(), OpenLinkResult::Ok);

@@ -8,8 +8,8 @@ GadgetUnit::GadgetUnit(SimulatedUnit& unit) : unit_(unit) {
     unit_.OpenUnit();
 }
 
-void GadgetUnit::UnplugAfterTransfers(unsigned transfers, unsigned replugMs) {
-    unplugAfter_ = transfers;
+void GadgetUnit::UnplugInStream(unsigned packets, unsigned replugMs) {
+    unplugAt_ = packets;
     replugMs_ = replugMs;
 }
 
@@ -17,7 +17,7 @@ void GadgetUnit::ClearFaults() {
     haltInAtVerdict_ = false;
     zeroLengthFirst_ = false;
     haltOutAfter_.reset();
-    unplugAfter_.reset();
+    unplugAt_.reset();
     unit_.Faults() = {};
 }
 
@@ -29,8 +29,8 @@ void GadgetUnit::PluggedIn() {
 
 GadgetStep GadgetUnit::Received(std::span<const std::uint8_t> bytes) {
     GadgetStep step;
-    if (unplugAfter_ && --*unplugAfter_ == 0) {
-        unplugAfter_.reset();
+    if (unplugAt_ && bytes.size() == PacketLength && streamPackets_ + 1 == *unplugAt_) {
+        unplugAt_.reset();
         step.unplug = true;
         step.replugMs = replugMs_;
         return step;

@@ -45,9 +45,12 @@ class GadgetUnit {
     // (block write or upload), and the unit drops what it was receiving.
     // Once.
     void HaltOutAfterPackets(unsigned packets) { haltOutAfter_ = packets; }
-    // The gadget leaves the bus after `transfers` more OUT transfers (the
-    // last one never reaches the unit) and is back `replugMs` later. Once.
-    void UnplugAfterTransfers(unsigned transfers, unsigned replugMs);
+    // The gadget leaves the bus when the `packets`-th 64-byte packet of the
+    // next data stream (block write or upload) comes, which never reaches the
+    // unit, and is back `replugMs` later. Counted in the stream, the cable is
+    // pulled at the same place of the data whatever exchanges the front end
+    // makes before it. Once.
+    void UnplugInStream(unsigned packets, unsigned replugMs);
     // Every answer from now on comes after a zero-length packet, as from a
     // device that ends what it sent before with one. Until ClearFaults.
     void ZeroLengthBeforeAnswers() { zeroLengthFirst_ = true; }
@@ -70,7 +73,7 @@ class GadgetUnit {
     std::optional<unsigned> haltOutAfter_;
     unsigned streamPackets_ = 0;  // 64-byte packets of the stream coming in
     unsigned imageTailBytes_ = 0; // single-byte writes since the image's frame
-    std::optional<unsigned> unplugAfter_;
+    std::optional<unsigned> unplugAt_;
     unsigned replugMs_ = 0;
 };
 

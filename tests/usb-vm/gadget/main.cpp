@@ -11,7 +11,7 @@
 //   fault NAME[=VALUE]          one of the simulated unit's faults
 //                               (SimulatedFaults.h: silent, slow-verdict=MS,
 //                               bad-mark, answer-status=B...)
-//   halt-in-verdict, halt-out PACKETS, unplug-after TRANSFERS MS,
+//   halt-in-verdict, halt-out PACKETS, unplug-in-stream PACKETS MS,
 //   zero-length-first           the bus faults of GadgetUnit.h
 //   clear                       no fault any more
 //   save FILE                   the unit's memory and version, as --memory reads
@@ -144,8 +144,8 @@ class Gadget {
             gadgetUnit_.HaltInAtNextVerdict();
         } else if (verb == "halt-out" && words >> a) {
             gadgetUnit_.HaltOutAfterPackets(a);
-        } else if (verb == "unplug-after" && words >> a >> b) {
-            gadgetUnit_.UnplugAfterTransfers(a, b);
+        } else if (verb == "unplug-in-stream" && words >> a >> b) {
+            gadgetUnit_.UnplugInStream(a, b);
         } else if (verb == "clear") {
             gadgetUnit_.ClearFaults();
         } else if (verb == "save") {

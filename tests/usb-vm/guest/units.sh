@@ -4,9 +4,9 @@
 # with a real unit would.
 UNIT_IDS=1209:0001
 export TUNBOX_USB_IDS=$UNIT_IDS
-# What runs a job: the host-side probe now, the command-line front end later.
-UNIT_CLI=tunbox-usb-probe
 DATA=/tmp/data
+# The command line's data folder (conf/, reg/, base/), made anew for each case.
+CLI_DATA=/tmp/cli
 OUT=/tmp/job.out
 PASSED=0
 FAILED=0
@@ -79,11 +79,33 @@ fresh_unit() {
 
 # --- jobs -------------------------------------------------------------------
 
-# job EXPECTED WORD...: runs one job, its output in $OUT; fails unless its exit
-# code is EXPECTED. Between session_start and session_end the jobs run in one
-# process that connected once, as the window does; otherwise each job is a
-# process of its own that connects first.
+# job EXPECTED WORD...: the command line tunbox-rpu-klt-cli (no --simulate:
+# over USB) runs WORD... as a process of its own, which opens the unit,
+# works and closes it again, as a script does; its JSON result and any
+# message in $OUT. Fails unless its exit code is EXPECTED. Its standard
+# input is no terminal (the guest's is the console), so a question is
+# answered No unless --yes says otherwise; a run that hangs is ended after
+# JOB_LIMIT seconds and fails its case only.
+JOB_LIMIT=120
 job() {
+    want=$1
+    shift
+    JOB_START=$(now_ms)
+    cli "$@" >$OUT 2>&1
+    got=$?
+    ended "$want" "$*"
+}
+
+cli() {
+    timeout $JOB_LIMIT tunbox-rpu-klt-cli --data-dir $CLI_DATA --lang RU --json "$@" </dev/null
+}
+
+# probe EXPECTED WORD...: the probe tunbox-usb-probe runs WORD... (its own
+# words and plain files of values, see probe/ProbeJobs.h). Between
+# session_start and session_end it runs in the one process that connected
+# there, as the window runs jobs after Connect; otherwise as a process of
+# its own. Fails unless its exit code is EXPECTED.
+probe() {
     want=$1
     shift
     JOB_START=$(now_ms)
@@ -91,12 +113,16 @@ job() {
         echo "$*" >&7
         session_result
     else
-        $UNIT_CLI "$@" >$OUT 2>&1
+        tunbox-usb-probe "$@" >$OUT 2>&1
         got=$?
     fi
+    ended "$want" "probe $*"
+}
+
+ended() {
     JOB_MS=$(($(now_ms) - JOB_START))
-    [ "$got" = "$want" ] && return 0
-    WHY="'$*' gave ${got:-nothing}, not $want: $(tr '\n' ' ' <$OUT)"
+    [ "$got" = "$1" ] && return 0
+    WHY="'$2' gave ${got:-nothing}, not $1: $(tr '\n' ' ' <$OUT)"
     return 1
 }
 
@@ -111,8 +137,8 @@ session_result() {
     done
 }
 
-# session_start [EXPECTED]: starts the process and connects; fails unless that
-# gives EXPECTED (0 by default).
+# session_start [EXPECTED]: starts the probe's process and connects; fails
+# unless that gives EXPECTED (0 by default).
 session_start() {
     rm -f /tmp/jobs /tmp/results
     mkfifo /tmp/jobs /tmp/results
@@ -166,12 +192,16 @@ took() {
     return 1
 }
 
-# unit_holds NAME REGISTRATION SETTINGS VERSION: the unit's memory is the
-# registration file, then the settings file, and it runs VERSION.
+# unit_holds NAME MEMORY: the unit's memory and version are those of the
+# memory file MEMORY (made by tunbox-usb-data memory).
 unit_holds() {
     unit_ctl $1 save $DATA/saved || return 1
-    { cat $2 $3 && echo $4; } >$DATA/expected
-    same $DATA/saved $DATA/expected
+    same $DATA/saved $2
+}
+
+# json_file: the file the last job's JSON result names ("file").
+json_file() {
+    sed -n 's/.*"file":"\([^"]*\)".*/\1/p' $OUT
 }
 
 # --- cases ------------------------------------------------------------------
@@ -182,6 +212,8 @@ run_case() {
     case "$1" in *"$ONLY"*) ;; *) return ;; esac
     WHY=
     NOTE=
+    rm -rf $CLI_DATA
+    mkdir -p $CLI_DATA/conf $CLI_DATA/reg $CLI_DATA/base
     if $2; then
         PASSED=$((PASSED + 1))
         echo "PASS $1${NOTE:+ ($NOTE)}"

@@ -1,6 +1,9 @@
-// tunbox-usb-probe: the program's jobs on a unit over USB, without a window,
-// for the tests over the real Linux USB stack. The unit's ids come from
-// TUNBOX_USB_IDS.
+// tunbox-usb-probe: the program's exchanges on a unit over USB, without a
+// window, for the tests over the real Linux USB stack where the command line
+// cannot stand in: several jobs in one process after one Connect, as the
+// window runs them (a fault must leave the next exchange a clean start), the
+// units present between exchanges, and the exchanges' timing. The unit's ids
+// come from TUNBOX_USB_IDS.
 //
 //   tunbox-usb-probe JOB...          connect, run the job (see ProbeJobs.h)
 //   tunbox-usb-probe --session       connect once, then run one job per line
