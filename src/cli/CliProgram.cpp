@@ -127,11 +127,21 @@ int Run(const CommandLine& line) {
         return ExitCodeOf(report);
     }
 
-    if (line.simulate &&
-        !ParseFirmwareVersion(line.simulate->section(QLatin1Char(','), 0, 0).toStdString())) {
-        PrintUsageError(QStringLiteral("--simulate needs a firmware version 0..255 first"),
-                        line.json, stdout, stderr);
-        return ExitUsage;
+    // A script that asked for a simulated unit must not run on another one:
+    // every part of the request has to be understood.
+    if (line.simulate || qEnvironmentVariableIsSet("TUNBOX_SIMULATED_UNIT")) {
+        const QString source =
+            line.simulate ? QStringLiteral("--simulate") : QStringLiteral("TUNBOX_SIMULATED_UNIT");
+        const SimulatedUnitReading reading =
+            ReadSimulatedUnit(SimulatedUnitRequestOf(line).toStdString());
+        if (!reading.problems.empty()) {
+            QStringList problems;
+            for (const std::string& problem : reading.problems)
+                problems << QString::fromStdString(problem);
+            PrintUsageError(source + QStringLiteral(": ") + problems.join(QStringLiteral("; ")),
+                            line.json, stdout, stderr);
+            return ExitUsage;
+        }
     }
     const std::unique_ptr<Transport> transport = CreateUnitTransport(line);
 
@@ -200,7 +210,11 @@ int RunCommandLine(int argc, char** argv) {
     const CommandLine& line = *parsed.line;
     switch (line.action) {
     case CommandLine::Action::Help:
-        std::fputs((line.helpFor ? CommandHelp(*line.helpFor) : ProgramHelp()).toUtf8().constData(),
+        std::fputs((line.helpFor     ? CommandHelp(*line.helpFor)
+                    : line.helpGroup ? GroupHelp(*line.helpGroup)
+                                     : ProgramHelp())
+                       .toUtf8()
+                       .constData(),
                    stdout);
         return ExitDone;
     case CommandLine::Action::Version:

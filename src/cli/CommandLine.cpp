@@ -207,6 +207,14 @@ std::optional<std::pair<Command, qsizetype>> FindCommand(const QStringList& argu
     return std::nullopt;
 }
 
+// Whether word begins commands of more than one word ("settings", "backup").
+bool IsCommandGroup(const QString& word) {
+    for (const CommandInfo& info : Commands())
+        if (QString::fromLatin1(info.name).startsWith(word + QLatin1Char(' ')))
+            return true;
+    return false;
+}
+
 QString UnknownCommand(const QStringList& arguments, qsizetype at) {
     return QStringLiteral("unknown command '%1'").arg(arguments.mid(at, 2).join(QLatin1Char(' ')));
 }
@@ -342,9 +350,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         // "help COMMAND" and "--help COMMAND" describe that command.
         if (line.action == CommandLine::Action::Help && i < arguments.size()) {
             const auto found = FindCommand(arguments, i);
-            if (!found)
+            if (found)
+                line.helpFor = found->first;
+            else if (i + 1 == arguments.size() && IsCommandGroup(arguments[i]))
+                line.helpGroup = arguments[i];
+            else
                 return fail(UnknownCommand(arguments, i));
-            line.helpFor = found->first;
         }
         parsed.line = line;
         return parsed;
@@ -355,6 +366,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (line.trace && !line.logFile)
         return fail(QStringLiteral("--trace needs --log FILE"));
     const auto found = FindCommand(arguments, i);
+    if (!found && IsCommandGroup(arguments[i]) &&
+        (i + 1 == arguments.size() || IsHelp(arguments[i + 1]))) {
+        // "settings" or "settings --help": what the group's commands are.
+        line.action = CommandLine::Action::Help;
+        line.helpGroup = arguments[i];
+        parsed.line = line;
+        return parsed;
+    }
     if (!found)
         return fail(UnknownCommand(arguments, i));
     line.command = found->first;

@@ -48,6 +48,8 @@ struct CommandLine {
     Action action = Action::Run;
     // Help: the command to describe; none for the whole program.
     std::optional<Command> helpFor;
+    // Help: the first word of several commands ("settings") to list them.
+    std::optional<QString> helpGroup;
 
     std::optional<QString> simulate; // --simulate SPEC
     std::optional<QString> language; // --lang CODE

@@ -92,6 +92,19 @@ void ListBackups(const QString& folder, Report& report) {
                             .join(QLatin1Char('\t'));
     }
     report.data.insert(QStringLiteral("files"), files);
+
+    // The copies made before firmware uploads, apart from the user's backups.
+    QJsonArray copies;
+    for (const SafetyCopyEntry& copy : ListSafetyCopies(folder, QLatin1String(BackupFileSuffix))) {
+        const QString file = QLatin1String(SafetyCopyFolderName) + QLatin1Char('/') + copy.fileName;
+        const QString made = copy.made.toString(Qt::ISODate);
+        copies.append(QJsonObject{{QStringLiteral("file"), file},
+                                  {QStringLiteral("version"), copy.version},
+                                  {QStringLiteral("date"), made}});
+        report.lines << QStringList{file, QStringLiteral("safety copy"), copy.version, made}.join(
+            QLatin1Char('\t'));
+    }
+    report.data.insert(QStringLiteral("safetyCopies"), copies);
 }
 
 void ListFirmware(const QString& folder, OperatingMode family, Report& report) {

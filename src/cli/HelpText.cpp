@@ -142,4 +142,18 @@ QString CommandHelp(Command command) {
            QStringLiteral(".\n\n") + QString::fromLatin1(DetailsOf(command));
 }
 
+QString GroupHelp(const QString& group) {
+    QString text = QStringLiteral("Commands of \"%1\":\n").arg(group);
+    for (const CommandInfo& info : Commands()) {
+        const QString name = QString::fromLatin1(info.name);
+        if (!name.startsWith(group + QLatin1Char(' ')))
+            continue;
+        const QString usage = name + QLatin1Char(' ') + QString::fromLatin1(info.synopsis);
+        text += QStringLiteral("  ") + usage.trimmed() + QLatin1Char('\n');
+        text += QStringLiteral("      ") + QString::fromLatin1(info.summary) + QLatin1Char('\n');
+    }
+    text += QStringLiteral("\n\"help %1 COMMAND\" describes one of them.\n").arg(group);
+    return text;
+}
+
 } // namespace tunbox::cli

@@ -10,6 +10,10 @@ namespace tunbox::cli {
 QString ProgramHelp();
 // What "help COMMAND" and "COMMAND --help" print.
 QString CommandHelp(Command command);
+
+// The commands whose names begin with group ("settings"), each with its
+// synopsis and summary.
+QString GroupHelp(const QString& group);
 // What --version prints: the program's name and version.
 QString VersionText();
 

@@ -9,6 +9,8 @@ namespace {
 QString KindOf(const Shown& shown) {
     if (shown.where == Shown::Where::Status)
         return QStringLiteral("status");
+    if (shown.where == Shown::Where::Question)
+        return QStringLiteral("question");
     switch (shown.icon) {
     case MessageIcon::Error:
         return QStringLiteral("error");

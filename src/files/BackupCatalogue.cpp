@@ -1,6 +1,7 @@
 #include "files/BackupCatalogue.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace tunbox {
 namespace {
@@ -39,6 +40,28 @@ std::vector<BackupListEntry> ListBackupFiles(const QString& folder) {
         entry.named = parts.mode != OperatingMode::None && !parts.moduleAddress.isEmpty() &&
                       !parts.objectNumber.isEmpty() && !parts.confCode.isEmpty() &&
                       entry.date.isValid();
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::vector<SafetyCopyEntry> ListSafetyCopies(const QString& folder, const QString& suffix) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^auto_(\\d+_\\d+)_(\\d{8}-\\d{6})(?:-\\d+)?\\.[^.]+$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QDir dir(QDir(folder).filePath(QLatin1String(SafetyCopyFolderName)));
+    std::vector<SafetyCopyEntry> entries;
+    for (const QString& name :
+         dir.entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase)) {
+        if (!name.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+            continue;
+        SafetyCopyEntry entry{name, {}, {}};
+        if (const QRegularExpressionMatch match = pattern.match(name); match.hasMatch()) {
+            entry.made =
+                QDateTime::fromString(match.captured(2), QStringLiteral("yyyyMMdd-HHmmss"));
+            if (entry.made.isValid())
+                entry.version = match.captured(1);
+        }
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -3,6 +3,7 @@
 #include "files/BackupFileName.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <vector>
@@ -30,5 +31,23 @@ QDate BackupNameDate(const QString& fileName);
 // The files of folder whose names end in ".rrg" (ignoring case), in name order
 // ignoring case; a missing folder lists nothing.
 std::vector<BackupListEntry> ListBackupFiles(const QString& folder);
+
+// The copies the program makes of a unit before a firmware upload live apart
+// from the user's own files, in this subfolder of "reg" and of "conf", named
+// "auto_<version>_<yyyyMMdd-HHmmss>" (with "-2", "-3" ... when one second saw
+// several) and the folder's own extension.
+inline constexpr char SafetyCopyFolderName[] = "auto";
+
+// One safety copy and what its name tells.
+struct SafetyCopyEntry {
+    QString fileName; // without folder
+    QString version;  // "10_4"; empty when the name does not follow the pattern
+    QDateTime made;   // invalid when the name does not follow the pattern
+};
+
+// The files in the safety copies' subfolder of folder whose names end in
+// "." + suffix (ignoring case), oldest first (by name); a missing subfolder
+// lists nothing.
+std::vector<SafetyCopyEntry> ListSafetyCopies(const QString& folder, const QString& suffix);
 
 } // namespace tunbox

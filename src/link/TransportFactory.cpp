@@ -18,14 +18,14 @@ std::optional<std::uint8_t> ParseFirmwareVersion(std::string_view text) {
     return static_cast<std::uint8_t>(value);
 }
 
-std::optional<SimulatedUnitRequest> ParseSimulatedUnit(std::string_view text,
-                                                       std::ostream& warnings) {
+SimulatedUnitReading ReadSimulatedUnit(std::string_view text) {
+    SimulatedUnitReading reading;
     const auto comma = text.find(',');
     const auto version = ParseFirmwareVersion(text.substr(0, comma));
     if (!version) {
-        warnings << "tunbox: ignoring TUNBOX_SIMULATED_UNIT=\"" << text
-                 << "\" (expected a firmware version 0..255, then fault options); using USB\n";
-        return std::nullopt;
+        reading.problems.push_back("\"" + std::string(text.substr(0, comma)) +
+                                   "\" (expected a firmware version 0..255 first)");
+        return reading;
     }
     SimulatedUnitRequest request{*version, {}};
     for (auto start = comma; start != std::string_view::npos;) {
@@ -38,10 +38,23 @@ std::optional<SimulatedUnitRequest> ParseSimulatedUnit(std::string_view text,
             value = item.substr(equals + 1);
         const std::string problem = ApplyFaultOption(request.faults, item.substr(0, equals), value);
         if (!problem.empty())
-            warnings << "tunbox: ignoring \"" << item << "\" in TUNBOX_SIMULATED_UNIT (" << problem
-                     << ")\n";
+            reading.problems.push_back("\"" + std::string(item) + "\" (" + problem + ")");
     }
-    return request;
+    reading.request = std::move(request);
+    return reading;
+}
+
+std::optional<SimulatedUnitRequest> ParseSimulatedUnit(std::string_view text,
+                                                       std::ostream& warnings) {
+    SimulatedUnitReading reading = ReadSimulatedUnit(text);
+    if (!reading.request) {
+        warnings << "tunbox: ignoring TUNBOX_SIMULATED_UNIT=\"" << text
+                 << "\" (expected a firmware version 0..255, then fault options); using USB\n";
+        return std::nullopt;
+    }
+    for (const std::string& problem : reading.problems)
+        warnings << "tunbox: ignoring " << problem << " in TUNBOX_SIMULATED_UNIT\n";
+    return std::move(reading.request);
 }
 
 std::unique_ptr<Transport> CreateTransport(const char* simulatedUnit, const char* usbIds,

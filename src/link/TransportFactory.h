@@ -8,7 +8,9 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tunbox {
 
@@ -21,6 +23,15 @@ struct SimulatedUnitRequest {
     std::uint8_t version = 0;
     SimulatedFaults faults;
 };
+
+// A request read from its text, and what was wrong with the text: the
+// version (then no request) or a fault option that was left out, one line
+// each naming the part and the reason.
+struct SimulatedUnitReading {
+    std::optional<SimulatedUnitRequest> request;
+    std::vector<std::string> problems;
+};
+SimulatedUnitReading ReadSimulatedUnit(std::string_view text);
 
 // The request in `text`. A malformed version gives nothing, with one line on
 // `warnings`; a malformed or unknown fault option is left out, with one line

@@ -29,7 +29,7 @@ QStringList LogHeader(const LogOrigin& origin) {
     };
 }
 
-QStringList LogHeader(const LogOrigin& origin, const SessionState& state) {
+QStringList LogHeader(const LogOrigin& origin, const SessionState& state, const QString& lastUnit) {
     QStringList lines = LogHeader(origin);
     switch (state.connection) {
     case Connection::Connected:
@@ -40,7 +40,9 @@ QStringList LogHeader(const LogOrigin& origin, const SessionState& state) {
         lines << QStringLiteral("Unit: none (demo mode)");
         break;
     case Connection::NotConnected:
-        lines << QStringLiteral("Unit: not connected");
+        lines << (lastUnit.isEmpty()
+                      ? QStringLiteral("Unit: not connected")
+                      : QStringLiteral("Unit: not connected (last connected: %1)").arg(lastUnit));
         break;
     }
     return lines;

@@ -21,6 +21,10 @@ QString UnitDescription(const UnitIdentity& unit);
 // operating system, the Qt and libusb versions and, when given, the unit the
 // session works with.
 QStringList LogHeader(const LogOrigin& origin);
-QStringList LogHeader(const LogOrigin& origin, const SessionState& state);
+// A session that is no longer connected names the unit it last worked with
+// (lastUnit, as UnitDescription gives it), since a log saved after a unit was
+// pulled out is mostly about that unit.
+QStringList LogHeader(const LogOrigin& origin, const SessionState& state,
+                      const QString& lastUnit = QString());
 
 } // namespace tunbox

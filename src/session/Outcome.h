@@ -17,7 +17,9 @@ enum class Failure {
 
 // One text an operation showed: on the status line or in a box.
 struct Shown {
-    enum class Where { Status, Box };
+    // Box: a message with only an OK button; Question: a box answered Yes or
+    // No, whatever its icon.
+    enum class Where { Status, Box, Question };
     Where where = Where::Status;
     Note note;
     MessageIcon icon = MessageIcon::Information; // of a box

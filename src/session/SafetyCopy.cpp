@@ -2,6 +2,7 @@
 
 #include "app/MessageIds.h"
 #include "app/MessageTable.h"
+#include "files/BackupCatalogue.h"
 #include "files/FileDialogSetup.h"
 #include "files/FileMessages.h"
 #include "files/LineFile.h"
@@ -21,8 +22,6 @@
 
 namespace tunbox {
 namespace {
-
-constexpr char SafetyCopyFolder[] = "auto";
 
 // A name of folder that no file has yet: base + extension, or base with "-2",
 // "-3" ... before it.
@@ -126,7 +125,7 @@ QString SafetyCopy::Save(const Area& area, const QString& stamp, QString* failur
     const QString folder =
         QDir(core_.programDir)
             .filePath(QString::fromLatin1(registration ? BackupFolderName : SettingsFolderName) +
-                      QLatin1Char('/') + QLatin1String(SafetyCopyFolder));
+                      QLatin1Char('/') + QLatin1String(SafetyCopyFolderName));
     QDir().mkpath(folder);
     const QString path = FreshPath(
         folder, stamp, QString::fromLatin1(registration ? BackupFileSuffix : SettingsFileSuffix));

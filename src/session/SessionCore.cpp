@@ -70,7 +70,8 @@ void SessionCore::SetBusy(bool on) {
 
 MessageAnswer SessionCore::ShowBox(const Box& box) {
     Publish();
-    Record(Shown::Where::Box, box.text, box.icon);
+    Record(box.buttons == MessageButtons::Ok ? Shown::Where::Box : Shown::Where::Question, box.text,
+           box.icon);
     return prompts_.ShowBox(box);
 }
 

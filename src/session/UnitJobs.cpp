@@ -465,9 +465,13 @@ Outcome UnitJobs::SaveReport(OperatingMode mode, const QString& file, const QStr
     return Record([&](const Outcome& outcome) {
         if (!Connect(outcome))
             return;
-        // The pages of mode, or of every mode the firmware serves.
+        // The pages of mode, or of every mode the firmware serves; firmware
+        // that serves one mode only names it without being asked.
+        const std::vector<ModePages> modes = Summarise().modes;
+        if (mode == OperatingMode::None && modes.size() == 1)
+            mode = modes.front().mode;
         bool served = false, backup = false, rele = false, rpu = false;
-        for (const ModePages& offered : Summarise().modes) {
+        for (const ModePages& offered : modes) {
             if (mode != OperatingMode::None && offered.mode != mode)
                 continue;
             served = true;

@@ -208,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
             "linkInitCrc", "104,bad-crc", {QStringLiteral("identify")}, 1, msg::BadAnswerCrc},
         FailureCase{"settingsBlockRead", "104,fail-read=20", SettingsRead, 1, msg::NoDataFromUnit},
         FailureCase{"settingsBlockCrc", "104,bad-data", SettingsRead, 1, msg::ReadCrcError},
+        FailureCase{"settingsOutOfRange", "104,settings-byte=42:255", SettingsRead, 1,
+                    msg::BadUnitData},
         FailureCase{"settingsBlockWrite", "104,fail-write=52", SettingsWrite, 1,
                     msg::UnitWriteFailed, PutSettingsFile},
         FailureCase{"settingsRefused", "104,answer-status=1", SettingsWrite, 1, msg::DataNotWritten,
@@ -298,12 +300,34 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"traceWithoutLog", {QStringLiteral("--trace"), QStringLiteral("identify")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A script that asked for a simulated unit never runs on a different one: a
+// version, an option or a memory file the program cannot use stops it.
 TEST_F(CliProcessFixture, MalformedSimulatedUnitIsAUsageError) {
-    const CliRun run = RunCli({QStringLiteral("--data-dir"), Data(), QStringLiteral("--simulate"),
-                               QStringLiteral("ten"), QStringLiteral("identify")},
-                              Work());
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("--simulate")));
+    const struct {
+        const char* spec;
+        const char* named;
+    } cases[] = {
+        {"ten", "ten"},
+        {"104,fail-raed=1", "fail-raed=1"},
+        {"104,units=5", "units=5"},
+        {"104,memory=/no/such/folder/u.mem", "/no/such/folder"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run =
+            RunCli({QStringLiteral("--data-dir"), Data(), QStringLiteral("--simulate"),
+                    QString::fromLatin1(c.spec), QStringLiteral("identify")},
+                   Work());
+        EXPECT_EQ(run.exitCode, 2) << c.spec;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("--simulate: ")))
+            << c.spec << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.named))) << run.err.toStdString();
+    }
+    const CliRun variable =
+        RunCli({QStringLiteral("--data-dir"), Data(), QStringLiteral("identify")}, Work(), {},
+               QString(), {QStringLiteral("TUNBOX_SIMULATED_UNIT=104,silnet")});
+    EXPECT_EQ(variable.exitCode, 2);
+    EXPECT_TRUE(variable.err.contains(QStringLiteral("TUNBOX_SIMULATED_UNIT: \"silnet\"")))
+        << variable.err.toStdString();
 }
 
 } // namespace

@@ -162,6 +162,8 @@ std::vector<SuccessCase> SuccessCases() {
              WriteBytes(t.Data(QStringLiteral("reg/klt_rtr_150_081226_object_A-7_conf_5.rrg")),
                         "5\r\n");
              WriteBytes(t.Data(QStringLiteral("reg/copy.rrg")), "5\r\n");
+             QDir(t.Data()).mkpath(QStringLiteral("reg/auto"));
+             WriteBytes(t.Data(QStringLiteral("reg/auto/auto_10_4_20261212-231502.rrg")), "5\r\n");
          },
          [](const CliProcessFixture&, const QJsonObject& json) {
              const QJsonArray files = json.value(QStringLiteral("files")).toArray();
@@ -174,6 +176,13 @@ std::vector<SuccessCase> SuccessCases() {
              EXPECT_EQ(Str(named, "object"), QStringLiteral("A-7"));
              EXPECT_EQ(Str(named, "code"), QStringLiteral("5"));
              EXPECT_EQ(Str(named, "date"), QStringLiteral("2026-12-08"));
+             // The copies made before firmware uploads are listed apart.
+             const QJsonArray copies = json.value(QStringLiteral("safetyCopies")).toArray();
+             ASSERT_EQ(copies.size(), 1);
+             EXPECT_EQ(Str(copies[0].toObject(), "file"),
+                       QStringLiteral("auto/auto_10_4_20261212-231502.rrg"));
+             EXPECT_EQ(Str(copies[0].toObject(), "version"), QStringLiteral("10_4"));
+             EXPECT_EQ(Str(copies[0].toObject(), "date"), QStringLiteral("2026-12-12T23:15:02"));
          },
          0},
         {"firmwareList",

@@ -42,6 +42,16 @@ TEST_F(CliProcessFixture, HelpDescribesTheProgramAndEachCommand) {
     EXPECT_TRUE(asked.out.startsWith(
         QStringLiteral("Usage: tunbox-rpu-klt-cli [OPTIONS] settings write --page rtr|rpu FILE")));
 
+    // A group's first word alone lists its commands.
+    const CliRun group = RunCli({QStringLiteral("help"), QStringLiteral("settings")}, Work());
+    const CliRun groupOption =
+        RunCli({QStringLiteral("settings"), QStringLiteral("--help")}, Work());
+    EXPECT_EQ(group.exitCode, 0) << group.err.toStdString();
+    EXPECT_EQ(group.out, groupOption.out);
+    for (const char* command : {"settings read", "settings write", "settings defaults"})
+        EXPECT_TRUE(group.out.contains(QLatin1String("\n  ") + QLatin1String(command))) << command;
+    EXPECT_FALSE(group.out.contains(QStringLiteral("backup")));
+
     const CliRun version = RunCli({QStringLiteral("--version")}, Work());
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("tunbox-rpu-klt-cli " TUNBOX_VERSION "\n"));

@@ -40,7 +40,20 @@ TEST_F(CliProcessFixture, YesDoesNotAgreeToAnUploadWithoutSafetyCopy) {
     const CliRun declined = Run(update);
     EXPECT_EQ(declined.exitCode, 3) << declined.out.toStdString();
     EXPECT_TRUE(Asked(declined, msg::UploadWithoutCopy));
+    for (const QJsonValue message : declined.Json().value(QStringLiteral("messages")).toArray()) {
+        if (message[QStringLiteral("id")].toInt() == msg::UploadWithoutCopy) {
+            EXPECT_EQ(message[QStringLiteral("kind")].toString(), QStringLiteral("question"));
+        }
+    }
     EXPECT_EQ(Unit().version, 104) << "nothing uploaded";
+
+    // Without --json the declined question is printed once, as it was answered.
+    const CliRun text = Run(update.mid(1));
+    EXPECT_EQ(text.exitCode, 3);
+    const QString question =
+        text.ErrLines().filter(QStringLiteral("без резервной копии?")).value(0);
+    ASSERT_FALSE(question.isEmpty()) << text.err.toStdString();
+    EXPECT_EQ(text.err.count(question), 1) << text.err.toStdString();
 
     const CliRun agreed = Run(QStringList{QStringLiteral("--no-safety-copy")} + update);
     EXPECT_EQ(agreed.exitCode, 0) << agreed.out.toStdString();
@@ -63,6 +76,38 @@ TEST_F(CliProcessFixture, FailedUploadNamesItsSafetyCopy) {
     ASSERT_EQ(copies.size(), 2) << run.err.toStdString();
     for (const QString& line : copies)
         EXPECT_TRUE(QFileInfo::exists(line.section(QStringLiteral(": "), 1)));
+}
+
+// A change the unit did not keep as sent fails the command, whatever the
+// unit answered: a write read back different, an upload the unit does not report.
+TEST_F(CliProcessFixture, ChangesTheUnitDidNotKeepFail) {
+    PutFirmware(QStringLiteral("klt-rpu_10_5.bin"), 105);
+    WriteBytes(Work(QStringLiteral("site.cfg")), SettingsFileText(ChangedSettings()));
+    const struct {
+        const char* unit;
+        QStringList arguments;
+        int message;
+    } cases[] = {
+        {"104,corrupt-write=5",
+         {QStringLiteral("settings"), QStringLiteral("write"), QStringLiteral("--page"),
+          QStringLiteral("rtr"), QStringLiteral("site.cfg")},
+         msg::DataDiffers},
+        {"104,corrupt-write=5",
+         {QStringLiteral("settings"), QStringLiteral("defaults"), QStringLiteral("--page"),
+          QStringLiteral("rpu")},
+         msg::DataDiffers},
+        {"104,report-version=107",
+         {QStringLiteral("--yes"), QStringLiteral("firmware"), QStringLiteral("update"),
+          QStringLiteral("klt-rpu_10_5.bin")},
+         msg::VersionNotUploaded},
+    };
+    for (const auto& c : cases) {
+        const CliRun run =
+            Run(QStringList{QStringLiteral("--json")} + c.arguments, QString::fromLatin1(c.unit));
+        EXPECT_EQ(run.exitCode, 1) << c.unit << " " << run.out.toStdString();
+        EXPECT_TRUE(Asked(run, c.message)) << c.unit << " " << run.out.toStdString();
+        EXPECT_FALSE(run.Json().value(QStringLiteral("verified")).toBool());
+    }
 }
 
 QString ReadText(const QString& path) {

@@ -15,6 +15,10 @@ Shown BoxOf(int id, MessageIcon icon = MessageIcon::Error) {
     return {Shown::Where::Box, {id, QString::number(id)}, icon};
 }
 
+Shown QuestionOf(int id, MessageIcon icon = MessageIcon::Question) {
+    return {Shown::Where::Question, {id, QString::number(id)}, icon};
+}
+
 struct PrintCase {
     const char* name;
     std::vector<Shown> shown;
@@ -59,9 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
             {10049, 10043},
             {"information", "status"}},
         PrintCase{"questionKept",
-                  {Status(10044), BoxOf(10042, MessageIcon::Question), Status(10068)},
+                  {Status(10044), QuestionOf(10042), Status(10068)},
                   {10042, 10068},
                   {"question", "status"}},
+        PrintCase{"questionWithAnErrorIcon",
+                  {QuestionOf(10108, MessageIcon::Error)},
+                  {10108},
+                  {"question"}},
         PrintCase{
             "warning", {Status(10008), BoxOf(10008, MessageIcon::Warning)}, {10008}, {"warning"}}),
     [](const auto& info) { return std::string(info.param.name); });

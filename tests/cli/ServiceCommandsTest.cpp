@@ -196,6 +196,18 @@ TEST_F(ServiceCommands, ReportWritesAPdfWhoseTextPdftotextShows) {
     const QString both = PdfText(Work(QStringLiteral("r.pdf")));
     EXPECT_TRUE(both.contains(QStringLiteral("Режим работы прибора: —")));
     EXPECT_TRUE(both.contains(QStringLiteral("(РПУ в автономном режиме)")));
+
+    // Firmware that serves one mode only names it unasked.
+    const CliRun relayModule =
+        RunCli({QStringLiteral("--data-dir"), Data(), QStringLiteral("--simulate"),
+                QStringLiteral("30"), QStringLiteral("--yes"), QStringLiteral("report"),
+                QStringLiteral("--out"), QStringLiteral("r.pdf")},
+               Work());
+    EXPECT_EQ(relayModule.exitCode, 0) << relayModule.err.toStdString();
+    EXPECT_TRUE(
+        PdfText(Work(QStringLiteral("r.pdf")))
+            .contains(QStringLiteral("Режим работы прибора: Модуль реле и оповещения (МРО)")))
+        << PdfText(Work(QStringLiteral("r.pdf"))).toStdString();
 }
 
 TEST_F(ServiceCommands, AReportReplacesAFileOnlyAfterAYes) {

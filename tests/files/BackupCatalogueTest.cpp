@@ -54,5 +54,26 @@ TEST_F(BackupCatalogueTest, ListsBackupFilesInNameOrderWithWhatTheirNamesTell) {
     EXPECT_TRUE(ListBackupFiles(Path(QStringLiteral("missing"))).empty());
 }
 
+TEST_F(BackupCatalogueTest, SafetyCopiesAreListedFromTheirOwnFolderOnly) {
+    Put("klt_rtr_150_081226_object_A-7_conf_5.rrg", "5\r\n");
+    EXPECT_TRUE(ListSafetyCopies(Path(QString()), QStringLiteral("rrg")).empty()) << "no folder";
+    QDir(Path(QString())).mkdir(QStringLiteral("auto"));
+    Put("auto/auto_10_4_20261212-231502-2.rrg", "1\r\n");
+    Put("auto/auto_10_4_20261212-231502.rrg", "1\r\n");
+    Put("auto/auto_10_4_20261212-231502.cfg", "1\r\n");
+    Put("auto/renamed by hand.RRG", "1\r\n");
+
+    const std::vector<SafetyCopyEntry> copies =
+        ListSafetyCopies(Path(QString()), QStringLiteral("rrg"));
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_EQ(copies[0].fileName, QStringLiteral("auto_10_4_20261212-231502-2.rrg"));
+    EXPECT_EQ(copies[0].version, QStringLiteral("10_4"));
+    EXPECT_EQ(copies[0].made, QDateTime(QDate(2026, 12, 12), QTime(23, 15, 2)));
+    EXPECT_EQ(copies[1].fileName, QStringLiteral("auto_10_4_20261212-231502.rrg"));
+    EXPECT_EQ(copies[2].fileName, QStringLiteral("renamed by hand.RRG"));
+    EXPECT_TRUE(copies[2].version.isEmpty());
+    EXPECT_FALSE(copies[2].made.isValid());
+}
+
 } // namespace
 } // namespace tunbox

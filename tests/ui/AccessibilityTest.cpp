@@ -10,6 +10,9 @@
 #include "app/LanguageState.h"
 #include "ui/language/LanguageController.h"
 #include "ui/language/LanguageDialog.h"
+#include "ui/log/LogController.h"
+#include "ui/log/LogPanel.h"
+#include "ui/service/CompareDialog.h"
 #include "ui/welcome/WelcomeArea.h"
 #include "ui/widgets/WidgetLook.h"
 
@@ -146,6 +149,22 @@ class Accessibility : public ::testing::Test {
         LanguageDialog dialog(DialogRequest(LanguageChoices(QString::fromLatin1(BuiltInLanguage))));
         dialog.show();
         EXPECT_EQ(NamingFaults(dialog).toStdString(), "");
+
+        // The windows of their own: the exchange log and a comparison.
+        SimulatedWindow w;
+        w.window->LogView().ShowPanel();
+        EXPECT_GE(ControlCount(*w.window->LogWindow()), 4);
+        EXPECT_EQ(NamingFaults(*w.window->LogWindow()).toStdString(), "");
+        Comparison comparison;
+        comparison.subject = QStringLiteral("S");
+        comparison.firstName = QStringLiteral("A");
+        comparison.secondName = QStringLiteral("B");
+        comparison.rows = {
+            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}};
+        CompareDialog compare(comparison);
+        compare.show();
+        EXPECT_GE(ControlCount(compare), 2);
+        EXPECT_EQ(NamingFaults(compare).toStdString(), "");
     }
 
     QAccessibleInterface* Node(SimulatedWindow& w, const char* objectName) {

@@ -1,5 +1,6 @@
 #include "ui/commands/CommandColumn.h"
 
+#include "ui/widgets/MenuButton.h"
 #include "ui/widgets/WidgetLook.h"
 
 #include <QHBoxLayout>
@@ -33,14 +34,12 @@ QAction* Action(QMenu* menu, const char* name) {
 }
 
 // A button that opens its menu at a click, beside the other button of its row.
-// A tool button draws its menu arrow in a corner, so both captions fit the
-// narrow column.
-QToolButton* MenuButton(QWidget* group, QHBoxLayout* row, const char* name, QMenu*& menu,
-                        const char* menuName) {
-    auto* button = Named(new QToolButton(group), name);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setPopupMode(QToolButton::InstantPopup);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+// Its menu arrow sits in a corner, so both captions fit the narrow column.
+QToolButton* MenuButtonIn(QWidget* group, QHBoxLayout* row, const char* name, QMenu*& menu,
+                          const char* menuName) {
+    auto* button = Named(new MenuButton(group), name);
+    // Each starts from the width its caption needs and the two share the rest.
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     menu = Named(new QMenu(button), menuName);
     menu->setToolTipsVisible(true);
     button->setMenu(menu);
@@ -92,14 +91,14 @@ CommandColumn::CommandColumn(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(ServiceGrB);
     row->setContentsMargins(0, 2, 0, 4);
     row->setSpacing(2);
-    CompareButton = MenuButton(ServiceGrB, row, "CompareButton", CompareMenu, "CompareMenu");
+    CompareButton = MenuButtonIn(ServiceGrB, row, "CompareButton", CompareMenu, "CompareMenu");
     CompareUnitAction = Action(CompareMenu, "CompareUnitAction");
     CompareFileAction = Action(CompareMenu, "CompareFileAction");
     CompareMenu->addSeparator();
     CompareReleFilesAction = Action(CompareMenu, "CompareReleFilesAction");
     CompareRpuFilesAction = Action(CompareMenu, "CompareRpuFilesAction");
     CompareBackupFilesAction = Action(CompareMenu, "CompareBackupFilesAction");
-    ReportButton = MenuButton(ServiceGrB, row, "ReportButton", ReportMenu, "ReportMenu");
+    ReportButton = MenuButtonIn(ServiceGrB, row, "ReportButton", ReportMenu, "ReportMenu");
     ReportButton->setEnabled(false);
     SaveReportAction = Action(ReportMenu, "SaveReportAction");
     PrintReportAction = Action(ReportMenu, "PrintReportAction");

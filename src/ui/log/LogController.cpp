@@ -60,6 +60,11 @@ LogController::LogController(Session& session, Dialogs& dialogs, LogPanel& panel
             &LogController::LogClearButtonClick);
     connect(panel_.LogDetailCheck, &QCheckBox::toggled, this, &LogController::LogDetailCheckClick);
     panel_.LogDetailCheck->setChecked(log.Detailed());
+    connect(&session_, &Session::StateChanged, this, [this] {
+        const SessionState& state = session_.State();
+        if (state.connection == Connection::Connected)
+            lastUnit_ = UnitDescription(state.unit);
+    });
 }
 
 void LogController::ShowPanel() {
@@ -117,7 +122,7 @@ void LogController::LogSaveButtonClick() {
     if (path.isEmpty())
         return;
     const FileOutcome saved =
-        session_.Log().Save(path, LogHeader(WindowOrigin(), session_.State()));
+        session_.Log().Save(path, LogHeader(WindowOrigin(), session_.State(), lastUnit_));
     if (!saved.Ok()) {
         dialogs_.ShowMessage(Msg(msg::SystemCaption),
                              LogPanel::tr("Не удалось сохранить журнал в файл %1: %2")

@@ -56,6 +56,8 @@ class LogController : public QObject {
     QTimer batch_;
     // The log's AddedCount() up to which the panel shows its entries.
     std::uint64_t shown_ = 0;
+    // The unit the session was last connected to, for a log saved after it left.
+    QString lastUnit_;
 };
 
 } // namespace tunbox

@@ -102,6 +102,21 @@ TEST(LogPanel, SaveWritesTheHeaderAndEntriesWhereTheUserChose) {
     EXPECT_TRUE(w.TakeBoxes().filter(QStringLiteral("журнал")).isEmpty());
 }
 
+TEST(LogPanel, ALogSavedAfterTheUnitLeftStillNamesIt) {
+    SimulatedWindow w;
+    w.Connect();
+    w.Click("DisconnectButton");
+    const QString path = w.programDir.filePath(QStringLiteral("logs/after.log"));
+    w.dialogs.QueueFileName(path);
+
+    w.window->LogView().ShowPanel();
+    w.window->LogWindow()->LogSaveButton->click();
+
+    EXPECT_TRUE(ReadLines(path).lines.contains(
+        QStringLiteral("Unit: not connected (last connected: firmware 10_4, ") + Text(10005) +
+        QStringLiteral(")")));
+}
+
 TEST(LogPanel, ASaveThatFailsSaysWhyAndACancelledOneDoesNothing) {
     SimulatedWindow w;
     w.Connect();

@@ -52,6 +52,17 @@ TEST(ServiceGroup, SitsBelowTheOtherCommandsWithoutMovingThem) {
     EXPECT_FALSE(column->ReportButton->toolTip().isEmpty());
 }
 
+// The two buttons share a narrow row: each caption keeps the width it needs
+// beside its menu arrow.
+TEST(ServiceGroup, EachCaptionFitsBesideItsMenuArrow) {
+    SimulatedWindow w;
+    for (const QToolButton* button :
+         {w.window->Commands()->CompareButton, w.window->Commands()->ReportButton})
+        EXPECT_GE(button->width(), button->sizeHint().width())
+            << button->objectName().toStdString() << " " << button->width() << " of "
+            << button->sizeHint().width() << ", row " << w.window->Commands()->ServiceGrB->width();
+}
+
 TEST(ServiceGroup, OffersWhatCanWorkNow) {
     SimulatedWindow w;
     CommandColumn& c = *w.window->Commands();
