@@ -8,6 +8,7 @@
 #include "files/LineFile.h"
 #include "files/OutputSettingsFile.h"
 #include "link/BlockTransfer.h"
+#include "link/CommandFrame.h"
 #include "model/MessageText.h"
 #include "model/SettingsLayout.h"
 #include "session/ResultMessages.h"
@@ -65,12 +66,30 @@ bool SafetyCopy::UploadWithout(const QString& reason) {
                           MessageButtons::YesNoDefaultNo}) == MessageAnswer::Yes;
 }
 
+bool SafetyCopy::ReopenLink(std::uint8_t command) {
+    if (!core_.unit.CloseLink()) {
+        core_.ReportError(msg::LinkLost);
+    } else {
+        UnitIdentity identity = core_.state.unit;
+        const OpenLinkResult result = core_.unit.OpenLink(command, identity);
+        if (result == OpenLinkResult::Ok)
+            return true;
+        core_.ReportError(MessageOf(result));
+    }
+    core_.Fail(Failure::Unit);
+    core_.ResetToDisconnected();
+    return false;
+}
+
 bool SafetyCopy::Make(std::uint8_t uploadedVersion) {
     family_ = core_.state.unit.DeviceMode;
     uploadedVersion_ = uploadedVersion;
     files_.clear();
     areas_.clear();
-    for (Area area : AreasOfUnit()) {
+    const std::vector<Area> areas = AreasOfUnit();
+    if (!areas.empty() && !ReopenLink(CmdLinkPages))
+        return false;
+    for (Area area : areas) {
         area.copy.assign(area.count * BlockLength, 0);
         const BlockResult result =
             transfers_.Read(area.count, area.address, area.copy, msg::SavingSafetyCopy);
@@ -92,6 +111,8 @@ bool SafetyCopy::Make(std::uint8_t uploadedVersion) {
         return false;
     }
     core_.SetProgress(0);
+    if (!areas.empty() && !ReopenLink(CmdLink))
+        return false;
 
     const QString stamp =
         QStringLiteral("auto_%1_%2")
@@ -172,7 +193,14 @@ void SafetyCopy::CheckAfterUpdate() {
             MessageIcon::Information);
         return;
     }
+    if (!ReopenLink(CmdLinkPages))
+        return;
+    OfferWriteBack();
+    if (core_.state.connection == Connection::Connected)
+        ReopenLink(CmdLink);
+}
 
+void SafetyCopy::OfferWriteBack() {
     std::vector<const Area*> changed;
     QStringList names;
     for (const Area& area : areas_) {

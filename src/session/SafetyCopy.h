@@ -29,11 +29,13 @@ class SafetyCopy {
     // cannot be read or saved the user is asked whether to upload without it;
     // false when the user declined: after a failed read the session is then
     // not connected (as after any failed read), after a failed save it stays
-    // connected. The upload that follows sends image version uploadedVersion.
+    // connected. The upload that follows sends image version uploadedVersion,
+    // over the link as the main page opens it.
     bool Make(std::uint8_t uploadedVersion);
     // After the upload and the new connection: the version check, then the
     // areas read again and, where they differ from the copy, the question
-    // whether to write the copy back (verified).
+    // whether to write the copy back (verified). The link is left as the
+    // main page opens it.
     void CheckAfterUpdate();
 
     // The copies saved by the last Make, full paths.
@@ -54,6 +56,15 @@ class SafetyCopy {
     QString Save(const Area& area, const QString& stamp, QString* failure);
     // Asks whether to upload without the copy, reason saying what failed.
     bool UploadWithout(const QString& reason);
+    // Breaks the link and initialises it anew with command. The unit's
+    // blocks are read over a link opened as the pages open theirs
+    // (CmdLinkPages); an upload goes over one opened as the main page opens
+    // it (CmdLink). False, the failure shown and the session not connected,
+    // when the unit does not take part.
+    bool ReopenLink(std::uint8_t command);
+    // The areas read again after an upload and written back where they
+    // changed, when the user agrees.
+    void OfferWriteBack();
 
     SessionCore& core_;
     TransferFlow& transfers_;

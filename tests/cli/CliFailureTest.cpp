@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"registrationRead", "104,fail-read=30", BackupCreate, 1, msg::NoDataFromUnit},
         FailureCase{"registrationWrite", "104,fail-write=60", BackupRestore, 1,
                     msg::UnitWriteFailed, PutBackup},
-        FailureCase{"firmwareUpload", "104,fail-write=42", FirmwareUpdate, 1, msg::UnitWriteFailed,
+        FailureCase{"firmwareUpload", "104,fail-write=74", FirmwareUpdate, 1, msg::UnitWriteFailed,
                     PutFirmwareFiles, true},
         FailureCase{"firmwareRefused", "104,answer-status=2", FirmwareUpdate, 1,
                     msg::FirmwareRefused, PutFirmwareFiles, true},

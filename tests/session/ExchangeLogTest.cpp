@@ -93,9 +93,14 @@ std::vector<Act> Acts() {
              s.prompts.QueueAnswer(MessageAnswer::Yes);
              s.session.UpdateFirmware();
          },
-         {"copy-blocks 7 0", "copy-blocks 1 7", "file-write <tmp>/reg/auto/auto_10_4_<stamp>.rrg",
+         // The copy is read over the link as the pages open it, the upload
+         // goes over the link as the main page opens it, and so does the
+         // check after connecting anew.
+         {"close-link", "open-link pages", "copy-blocks 7 0", "copy-blocks 1 7", "close-link",
+          "open-link main", "file-write <tmp>/reg/auto/auto_10_4_<stamp>.rrg",
           "file-write <tmp>/conf/auto/auto_10_4_<stamp>.cfg", "upload 74", "close-link",
-          "open-unit", "close-link", "open-link main", "read-blocks 7 0", "read-blocks 1 7"}},
+          "open-unit", "close-link", "open-link main", "close-link", "open-link pages",
+          "read-blocks 7 0", "read-blocks 1 7", "close-link", "open-link main"}},
     };
 }
 

@@ -26,18 +26,19 @@ class FirmwareUpdate : public ::testing::Test {
 };
 
 TEST_F(FirmwareUpdate, FailedUploadShowsItsMessageAndLeavesTheSessionReadyToConnect) {
-    // The safety copy before the upload reads the registration memory and the
-    // settings block: 16 writes and 40 reads.
+    // The safety copy before the upload opens the link for the pages, reads the
+    // registration memory and the settings block and opens the link for the
+    // main page again: 48 writes and 56 reads.
     const struct {
         const char* what;
         std::function<void(SessionUnderTest&)> fault;
         int message;
     } cases[] = {
-        {"a write fails", [](SessionUnderTest& t) { t.transport.FailWrite(16 + 9); },
+        {"a write fails", [](SessionUnderTest& t) { t.transport.FailWrite(48 + 9); },
          msg::UnitWriteFailed},
         {"the unit refuses", [](SessionUnderTest& t) { t.unit.Faults().answerStatus = 2; },
          msg::FirmwareRefused},
-        {"the verdict is not read", [](SessionUnderTest& t) { t.transport.FailRead(40 + 1); },
+        {"the verdict is not read", [](SessionUnderTest& t) { t.transport.FailRead(56 + 1); },
          msg::NoDataFromUnit},
     };
     for (const auto& c : cases) {

@@ -2,7 +2,8 @@
 // faults switched in and out, checking after every step what must always hold:
 // a failed exchange never leaves the session connected, a failed read changes
 // neither the working image nor a page, only the acts that refill the working
-// image change it, and the state, the identity and the pages offered agree.
+// image change it, the state, the identity and the pages offered agree, and
+// every block and firmware exchange goes over the link the unit expects.
 // A failing sequence prints its seed; TUNBOX_SOAK_SEED and
 // TUNBOX_SOAK_SEQUENCES (make soak) replay it or run longer.
 #include "SessionTestSupport.h"
@@ -12,6 +13,7 @@
 #include "files/LineFile.h"
 #include "model/SettingsPageModel.h"
 #include "model/WorkingImage.h"
+#include "session/ExchangeLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,7 +188,12 @@ std::vector<Act> Acts() {
              return s.session.ReadFirmwareFile(static_cast<int>(r() % (count + 1)) - 1);
          },
          true, false},
-        {"update the firmware", [](const SessionState&, const Offers& o) { return o.upload; },
+        // The upload's button is on the main page, shown with the firmware list.
+        {"update the firmware",
+         [](const SessionState& s, const Offers& o) {
+             return o.upload && s.pages.shown && s.pages.active == Page::Main &&
+                    s.firmware.listShown;
+         },
          [](SessionUnderTest& s, std::mt19937& r) {
              s.prompts.QueueAnswer(Chance(r, 0.5) ? MessageAnswer::Yes : MessageAnswer::No);
              return s.session.UpdateFirmware();
@@ -284,11 +291,19 @@ std::array<bool, 3> DemoTabs(OperatingMode chosen) {
     return {false, true, false};
 }
 
-// Whether the last text of an operation says the link was established: a
-// failed exchange followed by a new connection (after a firmware upload whose
-// link break failed, the unit is connected again).
+// Whether an operation ended with the link established anew: a failed
+// exchange followed by a new connection (after a firmware upload whose link
+// break failed, the unit is connected again). The version check that follows
+// the new connection may still fail the upload: the unit then runs other
+// firmware than was sent, over a link that works.
 bool EndsConnectedAnew(const Outcome& outcome) {
-    return !outcome.shown.empty() && outcome.shown.back().note.id == msg::Connected;
+    for (auto shown = outcome.shown.rbegin(); shown != outcome.shown.rend(); ++shown) {
+        if (shown->note.id == msg::Connected)
+            return true;
+        if (shown->note.id != msg::VersionNotUploaded)
+            return false;
+    }
+    return false;
 }
 
 // Checks what must hold after a step; returns what does not.
@@ -351,12 +366,50 @@ std::string Broken(const SessionUnderTest& s, const Act& act, const Outcome& out
     return problems.str();
 }
 
+// Follows the exchange log for the order the unit expects: blocks are read
+// and written over a link the pages opened (0xAA), firmware never goes over
+// that one (the main page opens the link for it with 0xA0; after a failed
+// opening the upload is tried all the same, and fails). A break, a failed
+// opening or a new open of the unit leaves no link.
+class LinkOrder {
+  public:
+    // The entries logged since the last call; what went out of order.
+    std::string Check(const ExchangeLog& log) {
+        std::ostringstream problems;
+        const auto& entries = log.Entries();
+        const std::uint64_t fresh = log.AddedCount() - seen_;
+        seen_ = log.AddedCount();
+        for (auto entry = entries.end() - static_cast<std::ptrdiff_t>(fresh);
+             entry != entries.end(); ++entry) {
+            const QString& operation = entry->operation;
+            if (operation == QLatin1String("open-link pages"))
+                link_ = entry->result == 0 ? Link::Pages : Link::None;
+            else if (operation == QLatin1String("open-link main"))
+                link_ = entry->result == 0 ? Link::Main : Link::None;
+            else if (operation == QLatin1String("close-link") ||
+                     operation == QLatin1String("open-unit"))
+                link_ = Link::None;
+            else if (operation.contains(QLatin1String("-blocks ")) && link_ != Link::Pages)
+                problems << operation.toStdString() << " without the pages' link; ";
+            else if (operation.startsWith(QLatin1String("upload ")) && link_ == Link::Pages)
+                problems << operation.toStdString() << " over the pages' link; ";
+        }
+        return problems.str();
+    }
+
+  private:
+    enum class Link { None, Main, Pages };
+    Link link_ = Link::None;
+    std::uint64_t seen_ = 0;
+};
+
 // Runs one sequence; an empty text when everything held, else what broke.
 std::string RunSequence(unsigned long seed, const std::vector<Act>& acts, int* stepsRun) {
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     SessionUnderTest s(Pick(std::vector<std::uint8_t>{104, 104, 103, 21, 45}, random));
     PutFiles(s);
     std::ostringstream trail;
+    LinkOrder linkOrder;
     const int steps = 1 + static_cast<int>(random() % 30);
     for (int step = 0; step < steps; ++step) {
         std::vector<const Act*> offered;
@@ -378,7 +431,8 @@ std::string RunSequence(unsigned long seed, const std::vector<Act>& acts, int* s
         }
         s.prompts.ClearScript();
         ++*stepsRun;
-        const std::string broken = Broken(s, act, outcome, imageBefore, releBefore, rpuBefore);
+        const std::string broken = Broken(s, act, outcome, imageBefore, releBefore, rpuBefore) +
+                                   linkOrder.Check(s.session.Log());
         if (!broken.empty())
             return trail.str() + " -> " + broken;
     }

@@ -260,7 +260,9 @@ TEST_F(SafetyCopyTest, AUnitReportingAnotherVersionThanUploadedIsReported) {
 
 TEST_F(SafetyCopyTest, ACopyThatCannotBeReadAsksAndNoEndsAsAFailedRead) {
     ReadyToUpload();
-    s.transport.FailRead(3); // in the registration memory's stream
+    // In the registration memory's stream, after the link is opened anew for
+    // the copy (8 reads).
+    s.transport.FailRead(8 + 3);
 
     const Outcome outcome = s.session.UpdateFirmware();
 
@@ -276,7 +278,7 @@ TEST_F(SafetyCopyTest, ACopyThatCannotBeReadAsksAndNoEndsAsAFailedRead) {
 
 TEST_F(SafetyCopyTest, ACopyThatCannotBeReadIsLeftOutWhenTheUserSaysYes) {
     ReadyToUpload();
-    s.transport.FailRead(3);
+    s.transport.FailRead(8 + 3);
     s.prompts.QueueAnswer(MessageAnswer::Yes);
 
     EXPECT_TRUE(s.session.UpdateFirmware().Ok());

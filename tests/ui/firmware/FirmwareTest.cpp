@@ -255,8 +255,9 @@ TEST(FirmwareOffer, YesUpdatesTheUnitAndConnectsAgain) {
 
 TEST(FirmwareOffer, EachUploadResultEndsAsTheWorkflowSays) {
     // Connect makes 16 writes and 8 reads before the upload (the link break and
-    // the link initialisation), the safety copy 16 writes and 40 reads (the
-    // registration memory and the settings block).
+    // the link initialisation), the safety copy 48 writes and 56 reads (the
+    // link opened for the pages, the registration memory, the settings block,
+    // the link opened for the main page again).
     const struct {
         const char* label;
         unsigned failWrite;
@@ -264,9 +265,9 @@ TEST(FirmwareOffer, EachUploadResultEndsAsTheWorkflowSays) {
         std::uint8_t answer;
         int message;
     } cases[] = {
-        {"a write fails", 32 + 10, 0, 0, 10085},
+        {"a write fails", 64 + 10, 0, 0, 10085},
         {"the unit refuses", 0, 0, 1, 10024},
-        {"no verdict", 0, 48 + 1, 0, 10084},
+        {"no verdict", 0, 64 + 1, 0, 10084},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
