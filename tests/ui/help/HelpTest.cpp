@@ -8,7 +8,9 @@
 #include "ui/welcome/WelcomeArea.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -110,6 +112,24 @@ TEST_F(HelpWorkflowTest, TheLinksOpenTheWebPageAndANewMailWithTheProgramsName) {
     for (QLabel* link : {welcome->Label_webaddr, welcome->Label_emailaddr})
         EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor)
             << link->objectName().toStdString();
+}
+
+// Every picture a guide shows is one the build renders beside it.
+TEST(HelpDocuments, EveryPictureTheyShowIsRendered) {
+    const QDir built(QStringLiteral(TUNBOX_BUILT_HELP_DIR));
+    const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
+    for (const char* guide : {"tunbox-rpu-klt-ru.html", "tunbox-rpu-klt-en.html"}) {
+        QFile file(built.filePath(QLatin1String(guide)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << guide;
+        const QString text = QString::fromUtf8(file.readAll());
+        int pictures = 0;
+        for (const QRegularExpressionMatch& match : picture.globalMatch(text)) {
+            ++pictures;
+            EXPECT_TRUE(QFileInfo::exists(built.filePath(match.captured(1))))
+                << guide << ": " << match.captured(1).toStdString();
+        }
+        EXPECT_GE(pictures, 10) << guide;
+    }
 }
 
 } // namespace
