@@ -132,7 +132,8 @@ const char LanguageDialogPicture[] = "30-language-dialog";
 
 // What the scaled and dark variants show: the welcome area, every page, the
 // output "ОК" tab, the unit's details after connecting, a firmware file's
-// details, the language dialog and a message box.
+// details, the language dialog, a message box, and the comparison and exchange
+// log windows.
 const char* const MainPictures[] = {
     "01-welcome",
     "02-page-main",
@@ -145,6 +146,8 @@ const char* const MainPictures[] = {
     "23-connected-backup-read",
     "25-connected-firmware-details",
     LanguageDialogPicture,
+    "40-compare-dialog",
+    "42-log-panel",
     "90-box-exit-question",
 };
 
