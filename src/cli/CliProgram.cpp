@@ -11,6 +11,7 @@
 #include "cli/CommandRunner.h"
 #include "cli/HelpText.h"
 #include "cli/Report.h"
+#include "cli/ReportRenderer.h"
 #include "cli/TerminalPrompts.h"
 #include "link/TransportFactory.h"
 #include "link/UnitPause.h"
@@ -24,7 +25,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -183,23 +183,24 @@ QStringList ArgumentsOf(int argc, char** argv) {
     return arguments;
 }
 
-// The application object: the report renders its PDF through Qt Gui, on the
-// offscreen platform, so no display is needed; every other command needs
-// QtCore only.
-std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+// The application object: the report renders its PDF through Qt Gui, which
+// its module brings, on the offscreen platform, so no display is needed; every
+// other command needs QtCore only. A module that cannot be loaded is told as
+// the report's failure (rendererError).
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, QString* rendererError) {
     const ParsedCommandLine parsed = ParseCommandLine(ArgumentsOf(argc, argv));
     if (parsed.line && parsed.line->action == CommandLine::Action::Run &&
-        parsed.line->command == Command::Report) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }
+        parsed.line->command == Command::Report && LoadReportRenderer(rendererError))
+        return MakeReportApplication(argc, argv);
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 } // namespace
 
 int RunCommandLine(int argc, char** argv) {
-    const std::unique_ptr<QCoreApplication> application = MakeApplication(argc, argv);
+    QString rendererError;
+    const std::unique_ptr<QCoreApplication> application =
+        MakeApplication(argc, argv, &rendererError);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
@@ -222,6 +223,10 @@ int RunCommandLine(int argc, char** argv) {
         return ExitDone;
     case CommandLine::Action::Run:
         break;
+    }
+    if (!rendererError.isEmpty()) {
+        PrintError(rendererError, ExitFileRefused, line.json, stdout, stderr);
+        return ExitFileRefused;
     }
     return Run(line);
 }

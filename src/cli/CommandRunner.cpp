@@ -2,12 +2,13 @@
 
 #include "app/MessageIds.h"
 #include "app/MessageTable.h"
+#include "cli/ReportRenderer.h"
 #include "files/BackupCatalogue.h"
 #include "files/FileDialogSetup.h"
 #include "files/FileMessages.h"
 #include "files/FirmwareCatalogue.h"
+#include "files/LineFile.h"
 #include "model/MessageText.h"
-#include "report/ReportDocument.h"
 #include "session/Comparison.h"
 #include "session/ServiceFiles.h"
 
@@ -246,7 +247,7 @@ void WriteReport(UnitJobs& jobs, const CommandLine& line, Report& report) {
         jobs.SaveReport(line.mode, file, line.site, line.engineer,
                         [&written](const CommissioningReport& made, const QString& path) {
                             written = made;
-                            return WriteReportPdf(made, path);
+                            return WriteBytes(path, RenderReportPdf(made));
                         });
     if (written && report.outcome.Ok())
         report.data.insert(QStringLiteral("report"), ReportJson(*written));

@@ -77,23 +77,18 @@ void PaintReport(const CommissioningReport& report, QPagedPaintDevice& device) {
     document.print(&device);
 }
 
-FileOutcome WriteReportPdf(const CommissioningReport& report, const QString& path,
-                           const SaveFileFactory& open) {
-    // The PDF writer does not tell a failed write, so the document is made in
-    // memory (a few dozen kilobytes) and saved as every file of the program.
+QByteArray ReportPdf(const CommissioningReport& report) {
     QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setTitle(report.title);
-        writer.setCreator(report.identity.empty() ? QString() : report.identity.front().value);
-        // The document keeps margins of its own (2 cm) around the text.
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        PaintReport(report, writer);
-    }
-    return WriteBytes(path, pdf, open);
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(report.title);
+    writer.setCreator(report.identity.empty() ? QString() : report.identity.front().value);
+    // The document keeps margins of its own (2 cm) around the text.
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    PaintReport(report, writer);
+    return pdf;
 }
 
 } // namespace tunbox

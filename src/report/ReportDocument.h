@@ -4,6 +4,7 @@
 #include "files/LineFile.h"
 #include "session/CommissioningReport.h"
 
+#include <QByteArray>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -19,6 +20,9 @@ QString ReportHtml(const CommissioningReport& report);
 // with the page numbers at the foot. Needs a QGuiApplication (offscreen will
 // do).
 void PaintReport(const CommissioningReport& report, QPagedPaintDevice& device);
+
+// The report as an A4 PDF document.
+QByteArray ReportPdf(const CommissioningReport& report);
 
 // Writes the report as an A4 PDF file to path, atomically as every save of the
 // program (open makes the file; a plain QSaveFile unless given).

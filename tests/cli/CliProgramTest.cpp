@@ -57,25 +57,60 @@ TEST_F(CliProcessFixture, HelpDescribesTheProgramAndEachCommand) {
     EXPECT_EQ(version.out, QStringLiteral("tunbox-rpu-klt-cli " TUNBOX_VERSION "\n"));
 }
 
-// Qt Gui renders the report's PDF offscreen; nothing of a display or of widgets.
-TEST_F(CliProcessFixture, LinksQtCoreAndGuiButNoWidgetsOrDisplayLibrary) {
+// The libraries a binary names as needed.
+QStringList NeededLibraries(const QString& binary) {
     QProcess readelf;
-    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), CliPath()});
-    ASSERT_TRUE(readelf.waitForFinished());
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), binary});
+    EXPECT_TRUE(readelf.waitForFinished());
     const QString dynamic = QString::fromUtf8(readelf.readAllStandardOutput());
     QStringList needed;
     for (const QRegularExpressionMatch& match :
          QRegularExpression(QStringLiteral("\\(NEEDED\\).*\\[(.*)\\]")).globalMatch(dynamic))
         needed << match.captured(1);
-    ASSERT_FALSE(needed.isEmpty()) << dynamic.toStdString();
-    EXPECT_TRUE(needed.contains(QStringLiteral("libQt6Core.so.6")));
-    for (const QString& library : needed)
-        EXPECT_FALSE((library.contains(QStringLiteral("Gui")) &&
-                      library != QStringLiteral("libQt6Gui.so.6")) ||
-                     library.contains(QStringLiteral("Widgets")) ||
+    return needed;
+}
+
+// The program starts with QtCore alone; Qt Gui comes with the report's
+// renderer beside it, which still needs nothing of a display or of widgets.
+TEST_F(CliProcessFixture, LinksQtCoreOnlyAndItsReportRendererNoDisplay) {
+    const QStringList program = NeededLibraries(CliPath());
+    ASSERT_FALSE(program.isEmpty());
+    EXPECT_TRUE(program.contains(QStringLiteral("libQt6Core.so.6")));
+    for (const QString& library : program)
+        EXPECT_FALSE(library.contains(QStringLiteral("Gui")) ||
+                     library.contains(QStringLiteral("Widgets")))
+            << library.toStdString();
+
+    const QStringList renderer = NeededLibraries(
+        QFileInfo(CliPath()).dir().filePath(QStringLiteral("tunbox-report-pdf.so")));
+    EXPECT_TRUE(renderer.contains(QStringLiteral("libQt6Gui.so.6")))
+        << renderer.join(u' ').toStdString();
+    for (const QString& library : renderer)
+        EXPECT_FALSE(library.contains(QStringLiteral("Widgets")) ||
                      library.contains(QStringLiteral("X11")) ||
                      library.contains(QStringLiteral("GL")))
             << library.toStdString();
+}
+
+// A program without its renderer says so for a report and works for the rest.
+TEST_F(CliProcessFixture, AReportWithoutItsRendererFailsClearly) {
+    const QString program = dir.filePath(QStringLiteral("alone"));
+    QDir().mkpath(program);
+    const QString copy = QDir(program).filePath(QStringLiteral("tunbox-rpu-klt-cli"));
+    ASSERT_TRUE(QFile::copy(CliPath(), copy));
+    const QStringList common{QStringLiteral("--data-dir"), Data(), QStringLiteral("--simulate"),
+                             QStringLiteral("104")};
+
+    const CliRun report =
+        RunCli(common + QStringList{QStringLiteral("report"), QStringLiteral("--out"),
+                                    QStringLiteral("r.pdf")},
+               Work(), {}, copy);
+    EXPECT_EQ(report.exitCode, 3);
+    EXPECT_TRUE(report.err.contains(QStringLiteral("report renderer"))) << report.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Work(QStringLiteral("r.pdf"))));
+
+    EXPECT_EQ(RunCli(common + QStringList{QStringLiteral("identify")}, Work(), {}, copy).exitCode,
+              0);
 }
 
 // Without --data-dir the program keeps its files where the window does:
